@@ -1,0 +1,66 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace TestSupport {
+
+TempDir::TempDir()
+    : m_dir(QDir::tempPath() + QStringLiteral("/vantrel-test-XXXXXX"))
+{
+}
+
+QString TempDir::file(const QString &name) const
+{
+    return m_dir.filePath(name);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool writeAll(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(data) == data.size() && f.flush();
+}
+
+QByteArray fromHexText(const QString &text)
+{
+    QString clean;
+    const auto lines = text.split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        const int hash = line.indexOf(QLatin1Char('#'));
+        if (hash >= 0)
+            line.truncate(hash);
+        clean += line;
+    }
+    clean.remove(QRegularExpression(QStringLiteral("\\s")));
+    return QByteArray::fromHex(clean.toLatin1());
+}
+
+QString dataPath(const QString &name)
+{
+    return QStringLiteral(VANTREL_SOURCE_DIR "/tests/data/") + name;
+}
+
+QByteArray hexFixture(const QString &name)
+{
+    return fromHexText(QString::fromUtf8(readAll(dataPath(name))));
+}
+
+bool makeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return writeAll(path, data);
+}
+
+} // namespace TestSupport

@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers shared by the unit tests.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace TestSupport {
+
+// A temporary folder removed when the object goes away.
+class TempDir
+{
+public:
+    TempDir();
+    QString path() const { return m_dir.path(); }
+    // Absolute path of a name inside the folder.
+    QString file(const QString &name) const;
+    bool isValid() const { return m_dir.isValid(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Whole-file helpers; they abort the test through QFAIL-free asserts (Q_ASSERT)
+// only in debug builds, otherwise return an empty array / false.
+QByteArray readAll(const QString &path);
+bool writeAll(const QString &path, const QByteArray &data);
+
+// Parses hex text with optional blanks, newlines and '#' comments into bytes,
+// used for golden-byte fixtures.
+QByteArray fromHexText(const QString &text);
+// Reads a hex fixture from the tests' data folder.
+QByteArray hexFixture(const QString &name);
+
+// Path of a file in the tests' data folder.
+QString dataPath(const QString &name);
+
+// Creates a file with the given bytes, making parent folders as needed.
+bool makeFile(const QString &path, const QByteArray &data = QByteArray());
+
+} // namespace TestSupport
