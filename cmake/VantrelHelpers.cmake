@@ -49,7 +49,7 @@ function(vantrel_add_tests_in DIR)
                  ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/${_name}/*.qrc)
             list(APPEND _srcs ${_more})
         endif()
-        add_executable(${_name} ${_srcs})
+        add_executable(${_name} ${_srcs} $<TARGET_OBJECTS:vantrel_resources>)
         target_link_libraries(${_name} PRIVATE vantrel_all vantrel_testsupport Qt5::Test)
         target_compile_definitions(${_name} PRIVATE
             VANTREL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
