@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "core/qellogger.h"
+#include "platform/updatesignature.h"
 
 namespace {
 QStringList machine_id_files;
@@ -56,4 +57,13 @@ void PlatformUtils::setMachineIdFiles(const QStringList &files)
 bool PlatformUtils::getMouseState()
 {
     return QGuiApplication::mouseButtons() == Qt::LeftButton;
+}
+
+int PlatformUtils::VerifyEmbeddedSignature(const QString &path)
+{
+    const UpdateSignature check;
+    const int result = check.verify(path);
+    if (result != UpdateSignature::Ok)
+        QELLOG(Error) << "signature check failed for" << path << "with" << result;
+    return result;
 }

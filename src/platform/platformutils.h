@@ -22,4 +22,10 @@ public:
 
     // True when exactly the primary mouse button is pressed.
     static bool getMouseState();
+
+    // 0 only when the downloaded program at the path carries a valid
+    // signature by a key built into this program: a folder through its
+    // signed manifest, a file through its detached ".sig" beside it. Any
+    // other result (UpdateSignature::Result) means it must not be used.
+    static int VerifyEmbeddedSignature(const QString &path);
 };
