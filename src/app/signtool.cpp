@@ -19,7 +19,8 @@
 #include "platform/updatesignature.h"
 #include "platform/updatesigner.h"
 
-namespace {
+namespace
+{
 int usage()
 {
     std::fprintf(stderr, "usage: vantrel-sign file <private-key.pem> <file> [<signature>]\n"

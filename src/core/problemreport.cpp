@@ -13,10 +13,10 @@
 #include "core/httphelper.h"
 #include "core/utils.h"
 
-namespace {
-// Function-local statics: an assertion may fire before or after main.
-struct State
+namespace
 {
+// Function-local statics: an assertion may fire before or after main.
+struct State {
     QString host = ProblemReport::defaultServiceHost();
     QString support = ProblemReport::defaultSupportAddress();
     QUrl serviceUrl;
@@ -37,8 +37,8 @@ const char *const kOs = "mac";
 
 bool haveWidgets()
 {
-    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr
-           && QThread::currentThread() == QCoreApplication::instance()->thread();
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 bool ask(const QString &text)
@@ -159,9 +159,9 @@ QString ProblemReport::dialogText(const Data &d)
                           "beta releases is at the bottom of the download page.\n"
                           "\n"
                           "Problem data:\n")
-               .arg(supportAddress())
-           + QStringLiteral("Filename: %1 (%2)\nFunction: %3 condition %4")
-                 .arg(d.file, QString::number(d.line), d.function, d.condition);
+               .arg(supportAddress()) +
+           QStringLiteral("Filename: %1 (%2)\nFunction: %3 condition %4")
+               .arg(d.file, QString::number(d.line), d.function, d.condition);
 }
 
 QUrl ProblemReport::buildUrl(const Data &d, const QString &language, const QString &app,
@@ -205,10 +205,9 @@ int ProblemReport::run(const Data &d)
 
     QProgressDialog *progress = nullptr;
     if (haveWidgets()) {
-        progress = new QProgressDialog(QStringLiteral("Sending Report. . ."), QString(), 0, 100,
-                                       nullptr,
-                                       Qt::Dialog | Qt::WindowStaysOnTopHint
-                                           | Qt::CustomizeWindowHint);
+        progress =
+            new QProgressDialog(QStringLiteral("Sending Report. . ."), QString(), 0, 100, nullptr,
+                                Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint);
         progress->setCancelButton(nullptr);
         progress->setFixedSize(300, 80);
         progress->setMinimumDuration(0);

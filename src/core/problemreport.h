@@ -10,8 +10,7 @@
 class ProblemReport
 {
 public:
-    struct Data
-    {
+    struct Data {
         QString file;
         int line = 0;
         QString function;

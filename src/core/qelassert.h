@@ -4,8 +4,7 @@
 #include <string>
 
 // A caller's position, for a check made on behalf of that caller.
-struct QELSpotItem
-{
+struct QELSpotItem {
     QELSpotItem(const char *file, int line, std::string function);
     const char *file;
     int line;

@@ -7,7 +7,8 @@
 
 QELStickManager *QELStickManager::instance = nullptr;
 
-namespace {
+namespace
+{
 QString hex(int value)
 {
     return QStringLiteral("0x") + QString::number(uint(value), 16);

@@ -18,7 +18,8 @@
 #include "platform/mounttable.h"
 #include "platform/platformutils.h"
 
-namespace {
+namespace
+{
 QElapsedTimer etimer;
 Utils::USBEnumerator usb_enumerator;
 Utils::BadgeIconMaker badge_maker;

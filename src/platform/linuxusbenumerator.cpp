@@ -7,7 +7,8 @@
 #include "core/qellogger.h"
 #include "platform/mounttable.h"
 
-namespace {
+namespace
+{
 
 QString readAttribute(const QString &dir, const char *name)
 {

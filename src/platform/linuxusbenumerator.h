@@ -29,8 +29,7 @@ public:
     static int getMountPath(const QString &diskName, QString &mountPoint);
 
 private:
-    struct UsbDevice
-    {
+    struct UsbDevice {
         QString serial;
         int vid = 0;
         int pid = 0;

@@ -9,7 +9,8 @@
 #include "core/qellogger.h"
 #include "platform/updatesignature.h"
 
-namespace {
+namespace
+{
 QStringList machine_id_files;
 
 QStringList machineIdFiles()

@@ -22,7 +22,8 @@ const char *const UpdateSignature::ManifestDir = ".signature";
 const char *const UpdateSignature::ManifestName = "manifest";
 const char *const UpdateSignature::SignatureName = "manifest.sig";
 
-namespace {
+namespace
+{
 
 const qint64 kBlock = 64 * 1024;
 const qint64 kMaxManifest = 16 * 1024 * 1024;
@@ -100,8 +101,7 @@ bool validRelativePath(const QString &path)
 
 } // namespace
 
-struct UpdateSignature::Keys
-{
+struct UpdateSignature::Keys {
     QList<EVP_PKEY *> keys;
     ~Keys()
     {
@@ -161,8 +161,8 @@ int UpdateSignature::verifyDevice(QIODevice &data, const QByteArray &signature) 
     int result = NotVerified;
     for (EVP_PKEY *key : m_keys->keys) {
         EVP_MD_CTX *ctx = EVP_MD_CTX_new();
-        if (ctx && EVP_DigestVerifyInit_ex(ctx, nullptr, "SHA256", nullptr, nullptr, key, nullptr)
-                       == 1)
+        if (ctx &&
+            EVP_DigestVerifyInit_ex(ctx, nullptr, "SHA256", nullptr, nullptr, key, nullptr) == 1)
             ctxs.append(ctx);
         else
             EVP_MD_CTX_free(ctx);
@@ -184,10 +184,9 @@ int UpdateSignature::verifyDevice(QIODevice &data, const QByteArray &signature) 
         result = ctxs.isEmpty() ? NotVerified : Unreadable;
     } else {
         for (EVP_MD_CTX *ctx : ctxs) {
-            if (EVP_DigestVerifyFinal(ctx,
-                                      reinterpret_cast<const unsigned char *>(signature.constData()),
-                                      size_t(signature.size()))
-                == 1) {
+            if (EVP_DigestVerifyFinal(
+                    ctx, reinterpret_cast<const unsigned char *>(signature.constData()),
+                    size_t(signature.size())) == 1) {
                 result = Ok;
                 break;
             }
@@ -209,9 +208,9 @@ int UpdateSignature::verifyFile(const QString &path, const QString &signaturePat
     if (!file.open(QIODevice::ReadOnly))
         return Unreadable;
     QByteArray sig;
-    const int r = readSmallFile(signaturePath.isEmpty() ? path + QStringLiteral(".sig")
-                                                        : signaturePath,
-                                MaxSignatureSize, &sig);
+    const int r =
+        readSmallFile(signaturePath.isEmpty() ? path + QStringLiteral(".sig") : signaturePath,
+                      MaxSignatureSize, &sig);
     if (r != Ok)
         return BadSignature;
     return verifyDevice(file, sig);
@@ -273,8 +272,8 @@ int UpdateSignature::collectFiles(const QString &folderPath, QStringList *files)
             continue;
         }
         if (rel.startsWith(manifestDir + QLatin1Char('/'))) {
-            if (rel == manifestDir + QLatin1Char('/') + QLatin1String(ManifestName)
-                || rel == manifestDir + QLatin1Char('/') + QLatin1String(SignatureName))
+            if (rel == manifestDir + QLatin1Char('/') + QLatin1String(ManifestName) ||
+                rel == manifestDir + QLatin1Char('/') + QLatin1String(SignatureName))
                 continue;
             return ContentDiffers;
         }
@@ -301,11 +300,11 @@ int UpdateSignature::verifyFolder(const QString &folderPath) const
     QByteArray manifest, sig;
     if (kindOf(root.filePath(QLatin1String(ManifestDir))) != Kind::Directory)
         return BadSignature;
-    if (readSmallFile(root.filePath(dir + QLatin1String(ManifestName)), kMaxManifest, &manifest)
-        != Ok)
+    if (readSmallFile(root.filePath(dir + QLatin1String(ManifestName)), kMaxManifest, &manifest) !=
+        Ok)
         return BadSignature;
-    if (readSmallFile(root.filePath(dir + QLatin1String(SignatureName)), MaxSignatureSize, &sig)
-        != Ok)
+    if (readSmallFile(root.filePath(dir + QLatin1String(SignatureName)), MaxSignatureSize, &sig) !=
+        Ok)
         return BadSignature;
     QBuffer buffer(&manifest);
     buffer.open(QIODevice::ReadOnly);

@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QIODevice;
@@ -25,11 +25,11 @@ class UpdateSignature
 public:
     enum Result {
         Ok = 0,
-        Unreadable = 1,       // the item is missing or cannot be read
-        BadSignature = 2,     // the signature is missing or malformed
-        NotVerified = 3,      // the signature does not verify with any trusted key
-        NoKey = 4,            // no trusted key is configured
-        ContentDiffers = 5,   // the folder's content differs from its manifest
+        Unreadable = 1,     // the item is missing or cannot be read
+        BadSignature = 2,   // the signature is missing or malformed
+        NotVerified = 3,    // the signature does not verify with any trusted key
+        NoKey = 4,          // no trusted key is configured
+        ContentDiffers = 5, // the folder's content differs from its manifest
     };
 
     static const char *const ManifestDir;   // ".signature"

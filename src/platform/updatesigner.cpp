@@ -12,13 +12,13 @@
 
 #include "platform/updatesignature.h"
 
-struct UpdateSigner::Key
-{
+struct UpdateSigner::Key {
     EVP_PKEY *pkey = nullptr;
     ~Key() { EVP_PKEY_free(pkey); }
 };
 
-namespace {
+namespace
+{
 bool writeWhole(const QString &path, const QByteArray &data, QString *error)
 {
     QSaveFile f(path);
@@ -59,10 +59,8 @@ QByteArray UpdateSigner::signDevice(QIODevice &device)
         return QByteArray();
     EVP_MD_CTX *ctx = EVP_MD_CTX_new();
     QByteArray sig;
-    bool ok = ctx
-              && EVP_DigestSignInit_ex(ctx, nullptr, "SHA256", nullptr, nullptr, m_key->pkey,
-                                       nullptr)
-                     == 1;
+    bool ok = ctx && EVP_DigestSignInit_ex(ctx, nullptr, "SHA256", nullptr, nullptr, m_key->pkey,
+                                           nullptr) == 1;
     while (ok) {
         const QByteArray block = device.read(64 * 1024);
         if (block.isEmpty()) {
@@ -148,7 +146,6 @@ bool UpdateSigner::signFolder(const QString &folder)
         return false;
     }
     return writeWhole(dir.filePath(QLatin1String(UpdateSignature::ManifestName)), manifest,
-                      &m_error)
-           && writeWhole(dir.filePath(QLatin1String(UpdateSignature::SignatureName)), sig,
-                         &m_error);
+                      &m_error) &&
+           writeWhole(dir.filePath(QLatin1String(UpdateSignature::SignatureName)), sig, &m_error);
 }

@@ -43,10 +43,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("cut at NUL") << 200 << QByteArray("ab\0cd", 5) << 0 << "ab";
         QTest::newRow("latin-1") << 200 << QByteArray("caf\xe9") << 0 << QString::fromUtf8("café");
-        QTest::newRow("404") << 404 << QByteArray("not here") << int(QNetworkReply::ContentNotFoundError)
+        QTest::newRow("404") << 404 << QByteArray("not here")
+                             << int(QNetworkReply::ContentNotFoundError) << QString();
+        QTest::newRow("500") << 500 << QByteArray("boom") << int(QNetworkReply::InternalServerError)
                              << QString();
-        QTest::newRow("500") << 500 << QByteArray("boom")
-                             << int(QNetworkReply::InternalServerError) << QString();
     }
 
     void getResults()
@@ -195,7 +195,8 @@ private slots:
         QVERIFY(server.start());
         HttpHelper h;
         direct(h);
-        h.doRequestAuth(server.baseUrl() + "/auth", QStringLiteral("user"), QStringLiteral("secret"));
+        h.doRequestAuth(server.baseUrl() + "/auth", QStringLiteral("user"),
+                        QStringLiteral("secret"));
         QVERIFY(!h.isRunning());
         QVERIFY(h.errorCode != 0);
         QVERIFY(!h.errorText.isEmpty());
@@ -229,7 +230,8 @@ private slots:
             QVERIFY(h.responseText.isEmpty());
             QVERIFY(server.requests.isEmpty());
             const bool logged = std::any_of(m_log.cbegin(), m_log.cend(), [](const QString &l) {
-                return l.contains(QLatin1String(" E ")) && l.contains(QLatin1String("self-signed"), Qt::CaseInsensitive);
+                return l.contains(QLatin1String(" E ")) &&
+                       l.contains(QLatin1String("self-signed"), Qt::CaseInsensitive);
             });
             QVERIFY2(logged, qPrintable(m_log.join('\n')));
         }
@@ -241,7 +243,8 @@ private slots:
         QSslConfiguration::setDefaultConfiguration(trusting);
         HttpHelper h;
         direct(h);
-        h.doRequestAuth(server.baseUrl() + "/auth", QStringLiteral("user"), QStringLiteral("pä:ss"));
+        h.doRequestAuth(server.baseUrl() + "/auth", QStringLiteral("user"),
+                        QStringLiteral("pä:ss"));
         const bool done = waitDone(h);
         QSslConfiguration::setDefaultConfiguration(saved);
         QVERIFY(done);

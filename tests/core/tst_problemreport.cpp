@@ -9,11 +9,11 @@
 
 using namespace TestSupport;
 
-namespace {
+namespace
+{
 // Started again as a child process by exitStatus(): fails an assertion,
 // answers Cancel, and must end the process with a failure status.
-struct AssertChild
-{
+struct AssertChild {
     AssertChild()
     {
         if (!qEnvironmentVariableIsSet("VANTREL_ASSERT_CHILD"))
@@ -89,7 +89,8 @@ private slots:
         const QUrlQuery q2(ProblemReport::buildUrl(spot, QStringLiteral("de"), QString(),
                                                    QUrl(QStringLiteral("https://h"))));
         QCOMPARE(q2.queryItemValue("lang"), QStringLiteral("de"));
-        QCOMPARE(q2.queryItemValue("innerSourceFile", QUrl::FullyDecoded), QStringLiteral("core/x.cpp"));
+        QCOMPARE(q2.queryItemValue("innerSourceFile", QUrl::FullyDecoded),
+                 QStringLiteral("core/x.cpp"));
         QCOMPARE(q2.queryItemValue("innerLine"), QStringLiteral("7"));
         QCOMPARE(ProblemReport::errorLine(spot),
                  QStringLiteral("Assertion failed at mainwindow/mainwindow.cpp:412 inside "
@@ -141,8 +142,10 @@ private slots:
                  QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         QCOMPARE(q.queryItemValue("os"), QStringLiteral("mac"));
         QCOMPARE(q.queryItemValue("lang"), QStringLiteral("fr"));
-        QCOMPARE(q.queryItemValue("condition", QUrl::FullyDecoded), QStringLiteral("p != nullptr && n=1"));
-        QCOMPARE(q.queryItemValue("sourceFile", QUrl::FullyDecoded), QStringLiteral("core/thing.cpp"));
+        QCOMPARE(q.queryItemValue("condition", QUrl::FullyDecoded),
+                 QStringLiteral("p != nullptr && n=1"));
+        QCOMPARE(q.queryItemValue("sourceFile", QUrl::FullyDecoded),
+                 QStringLiteral("core/thing.cpp"));
         QCOMPARE(q.queryItemValue("line"), QStringLiteral("99"));
         QCOMPARE(q.queryItemValue("function"), QStringLiteral("doIt"));
         QCOMPARE(m_told, QStringList({"Send Report", "Report was sent successful!"}));

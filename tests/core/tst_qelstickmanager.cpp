@@ -10,7 +10,8 @@
 
 using namespace TestSupport;
 
-namespace {
+namespace
+{
 QHash<QString, USBStick> one(const QString &serial, const QString &mp, int pid, int vid)
 {
     QHash<QString, USBStick> h;
@@ -29,9 +30,8 @@ private slots:
     void init()
     {
         m_log.clear();
-        QELLogger::setConsoleSink([this](const QByteArray &line) {
-            m_log << QString::fromLatin1(line);
-        });
+        QELLogger::setConsoleSink(
+            [this](const QByteArray &line) { m_log << QString::fromLatin1(line); });
     }
     void cleanup()
     {
@@ -102,7 +102,8 @@ private slots:
         QCOMPARE(QELStickManager::isFlashDrive(path), onDrive);
         QCOMPARE(QELStickManager::getMountPoint(path),
                  onDrive ? QStringLiteral("/media/u/KEY/") : QString());
-        QCOMPARE(QELStickManager::getSerialByPath(path), onDrive ? QStringLiteral("SER") : QString());
+        QCOMPARE(QELStickManager::getSerialByPath(path),
+                 onDrive ? QStringLiteral("SER") : QString());
     }
 
     void identifierOrder()
@@ -179,7 +180,9 @@ private slots:
         QCOMPARE(QELStickManager::getFirstMornelFlashDrive(mp), 1);
         QCOMPARE(mp, QStringLiteral("untouched"));
         QCOMPARE(m_log.size(), 1);
-        QVERIFY2(m_log.first().trimmed().endsWith(QStringLiteral("getFirstMornelFlashDrive failed")), qPrintable(m_log.first()));
+        QVERIFY2(
+            m_log.first().trimmed().endsWith(QStringLiteral("getFirstMornelFlashDrive failed")),
+            qPrintable(m_log.first()));
         m_log.clear();
         QVERIFY(!QELStickManager::isDravikFlashDrive(QStringLiteral("/elsewhere")));
         QVERIFY(m_log.first().contains(QStringLiteral("isDravikFlashDrive failed for")));

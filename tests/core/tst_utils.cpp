@@ -29,11 +29,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("domain") << "box.local" << "box";
-        QTest::newRow("two dots") << "box.lan.example" << "box";
-        QTest::newRow("leading dot") << ".hidden" << ".hidden";
-        QTest::newRow("plain") << "plain" << "plain";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("domain") << "box.local"
+                                << "box";
+        QTest::newRow("two dots") << "box.lan.example"
+                                  << "box";
+        QTest::newRow("leading dot") << ".hidden"
+                                     << ".hidden";
+        QTest::newRow("plain") << "plain"
+                               << "plain";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void hostName()
     {
@@ -60,12 +65,11 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, network);
         TempDir dir;
-        QVERIFY(writeAll(dir.file("mounts"),
-                         "/dev/sda1 / ext4 rw 0 0\n"
-                         "//srv/share /mnt/share cifs rw 0 0\n"
-                         "//nas/home /home/u/net cifs rw 0 0\n"
-                         "nas:/export /srv/nfs nfs rw 0 0\n"
-                         "//srv/stick /media/my\\040stick cifs rw 0 0\n"));
+        QVERIFY(writeAll(dir.file("mounts"), "/dev/sda1 / ext4 rw 0 0\n"
+                                             "//srv/share /mnt/share cifs rw 0 0\n"
+                                             "//nas/home /home/u/net cifs rw 0 0\n"
+                                             "nas:/export /srv/nfs nfs rw 0 0\n"
+                                             "//srv/stick /media/my\\040stick cifs rw 0 0\n"));
         MountTable::setTablePath(dir.file("mounts"));
         QCOMPARE(Utils::isUNCPath(path), network);
     }
@@ -126,7 +130,8 @@ private slots:
         QTest::newRow("sync 0") << false << 0u << "Start synchronizing files now.";
         QTest::newRow("sync 1") << false << 1u << "There are 1 file(s) to be synchronized.";
         QTest::newRow("archive 0") << true << 0u << "Versioning info is up to date.";
-        QTest::newRow("archive 12") << true << 12u << "Versioning need to update the info of 12 file(s).";
+        QTest::newRow("archive 12")
+            << true << 12u << "Versioning need to update the info of 12 file(s).";
     }
     void countIcons()
     {
@@ -159,7 +164,8 @@ private slots:
     void defaultBadge()
     {
         const QImage plain = QIcon(":/res/refresh_32.png").pixmap(32, 32).toImage();
-        const QImage badge = Utils::makeBadgeIcon(":/res/refresh_32.png", 3).pixmap(32, 32).toImage();
+        const QImage badge =
+            Utils::makeBadgeIcon(":/res/refresh_32.png", 3).pixmap(32, 32).toImage();
         QVERIFY(!badge.isNull());
         QVERIFY(plain != badge);
     }
@@ -173,9 +179,8 @@ private slots:
         QTest::newRow("machine-id") << id << QByteArray("ffffffffffffffffffffffffffffffff\n")
                                     << "0123456789abcdef0123456789abcdef";
         QTest::newRow("fallback") << QByteArray("-") << id << "0123456789abcdef0123456789abcdef";
-        QTest::newRow("dashes and case")
-            << QByteArray("01234567-89AB-CDEF-0123-456789ABCDEF") << QByteArray("-")
-            << "0123456789abcdef0123456789abcdef";
+        QTest::newRow("dashes and case") << QByteArray("01234567-89AB-CDEF-0123-456789ABCDEF")
+                                         << QByteArray("-") << "0123456789abcdef0123456789abcdef";
         QTest::newRow("garbage") << QByteArray("not an id\n") << QByteArray("-") << "";
         QTest::newRow("none") << QByteArray("-") << QByteArray("-") << "";
     }

@@ -32,7 +32,12 @@ private slots:
         // The USB hard disk, on a path outside Latin-1. The card reader's
         // empty slot is passed over for the slot holding a card.
         QCOMPARE(sticks.keys().size(), 3);
-        struct Want { const char *serial; QString mp; int pid; int vid; };
+        struct Want {
+            const char *serial;
+            QString mp;
+            int pid;
+            int vid;
+        };
         const Want want[] = {
             {"4C530001230807115203", QStringLiteral("/media/u/MY STICK/"), 0x5567, 0x0781},
             {"NA8F1234", QStringLiteral("/media/u/Резерв/"), 0x2322, 0x0bc2},
@@ -57,26 +62,26 @@ private slots:
         QTest::addColumn<QByteArray>("table");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("mountPoint");
-        QTest::newRow("first partition") << QByteArray("/dev/sdb1 /media/u/A vfat rw 0 0\n") << 0
-                                         << "/media/u/A";
+        QTest::newRow("first partition")
+            << QByteArray("/dev/sdb1 /media/u/A vfat rw 0 0\n") << 0 << "/media/u/A";
         QTest::newRow("first beats second listed earlier")
             << QByteArray("/dev/sdb2 /media/u/B vfat rw 0 0\n/dev/sdb1 /media/u/A vfat rw 0 0\n")
             << 0 << "/media/u/A";
-        QTest::newRow("second alone") << QByteArray("/dev/sdb2 /media/u/B vfat rw 0 0\n") << 0
-                                      << "/media/u/B";
+        QTest::newRow("second alone")
+            << QByteArray("/dev/sdb2 /media/u/B vfat rw 0 0\n") << 0 << "/media/u/B";
         QTest::newRow("partition beats whole disk")
             << QByteArray("/dev/sdb /media/u/W vfat rw 0 0\n/dev/sdb2 /media/u/B vfat rw 0 0\n")
             << 0 << "/media/u/B";
-        QTest::newRow("whole disk") << QByteArray("/dev/sdb /media/u/W vfat rw 0 0\n") << 0
-                                    << "/media/u/W";
-        QTest::newRow("sdb is not sdb11") << QByteArray("/dev/sdb11 /media/u/X vfat rw 0 0\n")
-                                          << 1 << "untouched";
-        QTest::newRow("sdb is not sdab1") << QByteArray("/dev/sdab1 /media/u/X vfat rw 0 0\n")
-                                          << 1 << "untouched";
-        QTest::newRow("case matters") << QByteArray("/dev/SDB1 /media/u/X vfat rw 0 0\n") << 1
-                                      << "untouched";
-        QTest::newRow("not a device") << QByteArray("sdb1 /media/u/X tmpfs rw 0 0\n") << 1
-                                      << "untouched";
+        QTest::newRow("whole disk")
+            << QByteArray("/dev/sdb /media/u/W vfat rw 0 0\n") << 0 << "/media/u/W";
+        QTest::newRow("sdb is not sdb11")
+            << QByteArray("/dev/sdb11 /media/u/X vfat rw 0 0\n") << 1 << "untouched";
+        QTest::newRow("sdb is not sdab1")
+            << QByteArray("/dev/sdab1 /media/u/X vfat rw 0 0\n") << 1 << "untouched";
+        QTest::newRow("case matters")
+            << QByteArray("/dev/SDB1 /media/u/X vfat rw 0 0\n") << 1 << "untouched";
+        QTest::newRow("not a device")
+            << QByteArray("sdb1 /media/u/X tmpfs rw 0 0\n") << 1 << "untouched";
         QTest::newRow("empty table") << QByteArray() << 1 << "untouched";
     }
 
@@ -110,6 +115,19 @@ private slots:
         QVERIFY(addUsbDisk(dir.path(), {"1-1", "sdb", "zz", "5567", "BAD", {"sdb1"}}));
         useMounts(dir, "/dev/sdb1 /media/u/ONE vfat rw 0 0\n");
         QVERIFY(LinuxUsbEnumerator(dir.path()).getUSBSticks().isEmpty());
+    }
+
+    // Whatever this machine has plugged in: every record is complete and
+    // never the root volume.
+    void thisMachine()
+    {
+        const auto sticks = LinuxUsbEnumerator().getUSBSticks();
+        for (auto it = sticks.cbegin(); it != sticks.cend(); ++it) {
+            QCOMPARE(it.key(), it->getSerialNo());
+            QVERIFY(!it->getSerialNo().isEmpty());
+            QVERIFY(it->getMountPoint().endsWith(QLatin1Char('/')));
+            QVERIFY(it->getMountPoint() != QLatin1String("/"));
+        }
     }
 
     void missingRoot()

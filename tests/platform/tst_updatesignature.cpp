@@ -12,9 +12,9 @@
 
 using namespace TestSupport;
 
-namespace {
-struct KeyPair
+namespace
 {
+struct KeyPair {
     QByteArray privatePem;
     QByteArray publicPem;
 };
@@ -65,9 +65,9 @@ class TestUpdateSignature : public QObject
     bool makeSignedFolder(const QString &dir)
     {
         UpdateSigner signer(m_key.privatePem);
-        return makeFile(dir + "/bin/vantrel", payload()) && makeFile(dir + "/lib/libx.so", "lib")
-               && makeFile(dir + "/share/.hidden", "h") && makeFile(dir + "/Ünïcode name", "u")
-               && signer.signFolder(dir);
+        return makeFile(dir + "/bin/vantrel", payload()) && makeFile(dir + "/lib/libx.so", "lib") &&
+               makeFile(dir + "/share/.hidden", "h") && makeFile(dir + "/Ünïcode name", "u") &&
+               signer.signFolder(dir);
     }
     void resignManifest(const QString &dir, const QByteArray &manifest)
     {
@@ -207,8 +207,10 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(dir + "/bin/pipe").constData(), 0600), 0);
         } else if (change == "dotdot" || change == "absolute") {
             QVERIFY(writeAll(tmp.file("evil"), "lib"));
-            const QByteArray entry = change == "dotdot" ? "lib/../../evil" : tmp.file("evil").toUtf8();
-            resignManifest(dir, QByteArray(manifest).replace("  lib/libx.so\n", "  " + entry + "\n"));
+            const QByteArray entry =
+                change == "dotdot" ? "lib/../../evil" : tmp.file("evil").toUtf8();
+            resignManifest(dir,
+                           QByteArray(manifest).replace("  lib/libx.so\n", "  " + entry + "\n"));
             QVERIFY(QFile::remove(dir + "/lib/libx.so"));
         } else if (change == "tampered") {
             QVERIFY(writeAll(dir + "/lib/libx.so", "liby"));

@@ -8,7 +8,8 @@
 #include <QSslSocket>
 #include <QTimer>
 
-namespace TestSupport {
+namespace TestSupport
+{
 
 QByteArray LocalHttpServer::Request::header(const QByteArray &name) const
 {
@@ -107,8 +108,8 @@ void LocalHttpServer::serve(QTcpSocket *socket)
             if (!guard)
                 return;
             QByteArray out = "HTTP/1.1 " + QByteArray::number(resp.status) + " Status\r\n";
-            out += "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: "
-                   + QByteArray::number(resp.body.size()) + "\r\n\r\n" + resp.body;
+            out += "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
+                   QByteArray::number(resp.body.size()) + "\r\n\r\n" + resp.body;
             guard->write(out);
             guard->disconnectFromHost();
         };

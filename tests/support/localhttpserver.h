@@ -8,27 +8,26 @@
 #include <QTcpServer>
 #include <functional>
 
-namespace TestSupport {
+namespace TestSupport
+{
 
 class LocalHttpServer : public QTcpServer
 {
     Q_OBJECT
 
 public:
-    struct Request
-    {
+    struct Request {
         QByteArray method;
         QByteArray target; // path and query as sent
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
         QByteArray header(const QByteArray &name) const;
     };
-    struct Response
-    {
+    struct Response {
         int status = 200;
         QByteArray body;
-        int delayMs = 0;      // answer after this long
-        bool answer = true;   // false: keep the connection open, never answer
+        int delayMs = 0;    // answer after this long
+        bool answer = true; // false: keep the connection open, never answer
     };
     using Handler = std::function<Response(const Request &)>;
 

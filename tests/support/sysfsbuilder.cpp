@@ -5,9 +5,11 @@
 
 #include "testsupport.h"
 
-namespace TestSupport {
+namespace TestSupport
+{
 
-namespace {
+namespace
+{
 bool attr(const QString &dir, const QString &name, const QString &value)
 {
     return makeFile(dir + QLatin1Char('/') + name, value.toUtf8() + '\n');
@@ -17,8 +19,8 @@ bool attr(const QString &dir, const QString &name, const QString &value)
 bool addUsbDisk(const QString &root, const SysfsUsbDisk &d)
 {
     const QString usb = root + QStringLiteral("/devices/pci0000:00/0000:00:14.0/usb1/") + d.busId;
-    bool ok = attr(usb, QStringLiteral("idVendor"), d.vid)
-              && attr(usb, QStringLiteral("idProduct"), d.pid);
+    bool ok = attr(usb, QStringLiteral("idVendor"), d.vid) &&
+              attr(usb, QStringLiteral("idProduct"), d.pid);
     if (!d.serial.isEmpty())
         ok = ok && attr(usb, QStringLiteral("serial"), d.serial);
     const QString rel = QStringLiteral("devices/pci0000:00/0000:00:14.0/usb1/%1/%1:1.0/host0/"
@@ -29,9 +31,7 @@ bool addUsbDisk(const QString &root, const SysfsUsbDisk &d)
     for (const QString &p : d.partitions)
         ok = ok && attr(diskDir + QLatin1Char('/') + p, QStringLiteral("partition"), p.right(1));
     ok = ok && QDir().mkpath(root + QStringLiteral("/block"));
-    ok = ok
-         && QFile::link(QStringLiteral("../") + rel,
-                        root + QStringLiteral("/block/") + d.disk);
+    ok = ok && QFile::link(QStringLiteral("../") + rel, root + QStringLiteral("/block/") + d.disk);
     return ok;
 }
 

@@ -4,15 +4,15 @@
 #include <QString>
 #include <QStringList>
 
-namespace TestSupport {
-
-struct SysfsUsbDisk
+namespace TestSupport
 {
-    QString busId;      // USB device folder name, e.g. "1-4"
-    QString disk;       // e.g. "sdb"
-    QString vid;        // hex text, e.g. "0781"
-    QString pid;        // hex text
-    QString serial;     // empty: no serial attribute
+
+struct SysfsUsbDisk {
+    QString busId;  // USB device folder name, e.g. "1-4"
+    QString disk;   // e.g. "sdb"
+    QString vid;    // hex text, e.g. "0781"
+    QString pid;    // hex text
+    QString serial; // empty: no serial attribute
     QStringList partitions;
     qint64 size = 1000; // sectors; 0 = no media
 };
