@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "core/qellogger.h"
 #include "platform/mounttable.h"
@@ -51,6 +52,7 @@ bool LinuxUsbEnumerator::findUsbDevice(const QString &blockEntry, UsbDevice *dev
             if (!okV || !okP)
                 return false;
             device->serial = readAttribute(dir, "serial");
+            device->path = dir;
             return true;
         }
         dir = QFileInfo(dir).path();
@@ -61,6 +63,7 @@ bool LinuxUsbEnumerator::findUsbDevice(const QString &blockEntry, UsbDevice *dev
 QHash<QString, USBStick> LinuxUsbEnumerator::getUSBSticks() const
 {
     QHash<QString, USBStick> result;
+    QSet<QString> recorded; // USB devices that gave a record already
     QDir blockDir(m_root + QStringLiteral("/block"));
     const QStringList disks =
         blockDir.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -69,7 +72,7 @@ QHash<QString, USBStick> LinuxUsbEnumerator::getUSBSticks() const
         UsbDevice device;
         if (!findUsbDevice(entry, &device))
             continue;
-        if (device.serial.isEmpty())
+        if (device.serial.isEmpty() || recorded.contains(device.path))
             continue;
         if (!hasMedia(entry))
             continue;
@@ -83,6 +86,7 @@ QHash<QString, USBStick> LinuxUsbEnumerator::getUSBSticks() const
         if (!mp.endsWith(QLatin1Char('/')))
             mp += QLatin1Char('/');
         result.insert(device.serial, USBStick(device.serial, mp, device.pid, device.vid));
+        recorded.insert(device.path);
     }
     return result;
 }

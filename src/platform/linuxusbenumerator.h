@@ -17,7 +17,8 @@ public:
     explicit LinuxUsbEnumerator(const QString &sysfsRoot = QStringLiteral("/sys"));
 
     // Keyed by serial number; of two devices with one serial number the later
-    // (in disk-name order) wins. A device without serial number, without a
+    // (in disk-name order) wins. A device with several disks (a card reader)
+    // gives the first of them that is mounted. A device without serial number, without a
     // disk holding media, or whose disk is not mounted is left out, and so is
     // a volume mounted at "/".
     QHash<QString, USBStick> getUSBSticks() const;
@@ -30,6 +31,7 @@ public:
 
 private:
     struct UsbDevice {
+        QString path; // the USB device's folder
         QString serial;
         int vid = 0;
         int pid = 0;

@@ -109,6 +109,19 @@ private slots:
         QCOMPARE(sticks.constBegin()->getVID(), 0x0951);
     }
 
+    // A card reader with two cards in: its first mounted disk.
+    void cardReaderFirstMountedDisk()
+    {
+        TempDir dir;
+        QVERIFY(addUsbDisk(dir.path(), {"1-1", "sdb", "05e3", "0747", "READER", {}}));
+        QVERIFY(addUsbDisk(dir.path(), {"1-1", "sdc", "05e3", "0747", "READER", {"sdc1"}}));
+        QVERIFY(addUsbDisk(dir.path(), {"1-1", "sdd", "05e3", "0747", "READER", {"sdd1"}}));
+        useMounts(dir, "/dev/sdd1 /media/u/SD vfat rw 0 0\n/dev/sdc1 /media/u/CF vfat rw 0 0\n");
+        const auto sticks = LinuxUsbEnumerator(dir.path()).getUSBSticks();
+        QCOMPARE(sticks.size(), 1);
+        QCOMPARE(sticks.constBegin()->getMountPoint(), QStringLiteral("/media/u/CF/"));
+    }
+
     void badIdentifiersSkipped()
     {
         TempDir dir;
