@@ -6,14 +6,13 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <csignal>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/fileutils.h"
 #include "platform/mounttable.h"
+#include "support/filesizelimit.h"
 #include "support/testsupport.h"
 
 using namespace TestSupport;
@@ -44,30 +43,6 @@ QStringList listing(const QString &dir)
     l.sort();
     return l;
 }
-
-// Limits the size of any file this process writes, so that writes fail the
-// way they do on a full disk (and not through permissions, which root skips).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit r = m_old;
-        r.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old;
-    void (*m_oldHandler)(int);
-};
 
 } // namespace
 
