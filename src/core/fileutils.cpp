@@ -288,6 +288,10 @@ void FileUtils::setTimeSetter(TimeSetter setter)
 
 int set_file_modification_time(const QString &path, const QDateTime &time, int offset)
 {
+    if (!time.isValid()) {
+        errno = EINVAL;
+        return -1; // a null date gives no time to store
+    }
     const qint64 seconds = time.toSecsSinceEpoch() + offset;
     const QByteArray native = QFile::encodeName(path);
     FileUtils::TimeSetter setter;

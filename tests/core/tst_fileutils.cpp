@@ -519,6 +519,9 @@ void TestFileUtils::modificationTimeCorrection()
 
     FileUtils::setTimeSetter(nullptr);
     QCOMPARE(FileUtils::setModificationTime(tmp.file(QStringLiteral("missing")), wanted), -1);
+    // A null date leaves the file's time alone.
+    QCOMPARE(FileUtils::setModificationTime(file, QDateTime()), -1);
+    QCOMPARE(QFileInfo(file).lastModified().toSecsSinceEpoch(), s + 1);
 }
 
 void TestFileUtils::modificationTimeOutside32Bits_data()
@@ -568,12 +571,15 @@ void TestFileUtils::mountPoints()
     MountTable::setTablePath(dataPath(QStringLiteral("mounts_volumes.txt")));
 
     QString mp = QStringLiteral("unchanged");
-    FileUtils::QELFileSystemType fs = FileUtils::QELFileSystemType(42);
     const bool failed = type < 0;
     QCOMPARE(FileUtils::getMountPoint(path, mp), failed);
-    QCOMPARE(FileUtils::getFileSystemType(path, &fs), failed);
     QCOMPARE(mp, failed ? QStringLiteral("unchanged") : mountPoint);
-    QCOMPARE(int(fs), failed ? 42 : type);
+    // On failure the result is left as it was, whatever it held.
+    for (const auto before : {FileUtils::FAT, FileUtils::Other}) {
+        FileUtils::QELFileSystemType fs = before;
+        QCOMPARE(FileUtils::getFileSystemType(path, &fs), failed);
+        QCOMPARE(int(fs), failed ? int(before) : type);
+    }
 }
 
 void TestFileUtils::unreadableMountTable()
