@@ -11,14 +11,13 @@
 #include <cstdio>
 
 #include "core/httphelper.h"
+#include "core/qelsettings.h"
 #include "core/utils.h"
 
 namespace
 {
 // Function-local statics: an assertion may fire before or after main.
 struct State {
-    QString host = ProblemReport::defaultServiceHost();
-    QString support = ProblemReport::defaultSupportAddress();
     QUrl serviceUrl;
     std::function<QString()> language;
     ProblemReport::Question question;
@@ -92,19 +91,18 @@ QString ProblemReport::defaultSupportAddress()
     return QStringLiteral("support@vantrel.example");
 }
 
-void ProblemReport::setServiceHost(const QString &host)
+QString ProblemReport::serviceHost()
 {
-    state().host = host.isEmpty() ? defaultServiceHost() : host;
-}
-
-void ProblemReport::setSupportAddress(const QString &address)
-{
-    state().support = address.isEmpty() ? defaultSupportAddress() : address;
+    const QString host =
+        QELSettings::getValue(QStringLiteral("Settings/ServiceHost")).toString().trimmed();
+    return host.isEmpty() ? defaultServiceHost() : host;
 }
 
 QString ProblemReport::supportAddress()
 {
-    return state().support;
+    const QString address =
+        QELSettings::getValue(QStringLiteral("Settings/SupportAddress")).toString().trimmed();
+    return address.isEmpty() ? defaultSupportAddress() : address;
 }
 
 QUrl ProblemReport::serviceUrl()
@@ -113,7 +111,7 @@ QUrl ProblemReport::serviceUrl()
         return state().serviceUrl;
     QUrl url;
     url.setScheme(QStringLiteral("https"));
-    url.setHost(state().host);
+    url.setHost(serviceHost());
     return url;
 }
 

@@ -22,11 +22,12 @@ public:
         QString spotFunction;
     };
 
-    // The service host (https) and the support address shown in the dialog.
+    // The host of the maker's web service (reached over https) and the
+    // support address shown in the dialog: the settings "Settings/ServiceHost"
+    // and "Settings/SupportAddress" when present, else these defaults.
     static QString defaultServiceHost();
     static QString defaultSupportAddress();
-    static void setServiceHost(const QString &host);
-    static void setSupportAddress(const QString &address);
+    static QString serviceHost();
     static QString supportAddress();
     // The scheme, host and port the report goes to: https://<service host>.
     static QUrl serviceUrl();

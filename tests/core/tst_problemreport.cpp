@@ -5,6 +5,7 @@
 
 #include "core/problemreport.h"
 #include "core/qelassert.h"
+#include "core/qelsettings.h"
 #include "support/localhttpserver.h"
 
 using namespace TestSupport;
@@ -96,6 +97,26 @@ private slots:
                  QStringLiteral("Assertion failed at mainwindow/mainwindow.cpp:412 inside "
                                 "on_actionAdd_Files_triggered Condition: a && b=c #d+e called "
                                 "from caller line 7 in file core/x.cpp"));
+    }
+
+    // Host and support address come from the settings, with defaults.
+    void settings()
+    {
+        QELSettings *settings = QELSettings::getInstance();
+        QCOMPARE(ProblemReport::serviceUrl(),
+                 QUrl("https://" + ProblemReport::defaultServiceHost()));
+        QCOMPARE(ProblemReport::supportAddress(), ProblemReport::defaultSupportAddress());
+        settings->beginGroup(QStringLiteral("Settings"));
+        settings->setValue(QStringLiteral("ServiceHost"), QStringLiteral("reports.example.org"));
+        settings->setValue(QStringLiteral("SupportAddress"), QStringLiteral("help@example.org"));
+        settings->endGroup();
+        QCOMPARE(ProblemReport::serviceUrl(), QUrl("https://reports.example.org"));
+        QVERIFY(ProblemReport::dialogText(sample()).contains("please contact help@example.org\n"));
+        settings->beginGroup(QStringLiteral("Settings"));
+        settings->setValue(QStringLiteral("ServiceHost"), QString());
+        settings->setValue(QStringLiteral("SupportAddress"), QString());
+        settings->endGroup();
+        QCOMPARE(ProblemReport::supportAddress(), ProblemReport::defaultSupportAddress());
     }
 
     void dialogText()
