@@ -154,6 +154,15 @@ QByteArray UpdateSignature::builtInKeys()
 
 int UpdateSignature::verifyDevice(QIODevice &data, const QByteArray &signature) const
 {
+    if (m_keys->keys.isEmpty())
+        return NoKey;
+    if (!data.isReadable())
+        return Unreadable;
+    return verifyStream(data, signature);
+}
+
+int UpdateSignature::verifyStream(QIODevice &data, const QByteArray &signature) const
+{
     if (!wellFormed(signature))
         return BadSignature;
     // One context per trusted key, all fed from a single pass over the data.
@@ -213,7 +222,7 @@ int UpdateSignature::verifyFile(const QString &path, const QString &signaturePat
                       MaxSignatureSize, &sig);
     if (r != Ok)
         return BadSignature;
-    return verifyDevice(file, sig);
+    return verifyStream(file, sig);
 }
 
 QByteArray UpdateSignature::sha256File(const QString &path)
@@ -308,7 +317,7 @@ int UpdateSignature::verifyFolder(const QString &folderPath) const
         return BadSignature;
     QBuffer buffer(&manifest);
     buffer.open(QIODevice::ReadOnly);
-    const int r = verifyDevice(buffer, sig);
+    const int r = verifyStream(buffer, sig);
     if (r != Ok)
         return r;
 

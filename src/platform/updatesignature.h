@@ -54,6 +54,9 @@ public:
     int verifyFolder(const QString &folder) const;
     // A folder through its manifest, anything else as a file.
     int verify(const QString &path) const;
+    // Verifies what is read from an open device (to its end) against the
+    // signature bytes, so that the bytes checked are the bytes then used.
+    int verifyDevice(QIODevice &data, const QByteArray &signature) const;
 
     // The PEM text of the keys built into the program; empty when the build
     // named none.
@@ -68,7 +71,7 @@ public:
     static QByteArray sha256File(const QString &path);
 
 private:
-    int verifyDevice(QIODevice &data, const QByteArray &signature) const;
+    int verifyStream(QIODevice &data, const QByteArray &signature) const;
 
     struct Keys;
     std::unique_ptr<Keys> m_keys;

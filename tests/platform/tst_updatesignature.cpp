@@ -234,6 +234,26 @@ private slots:
         QCOMPARE(check.verifyFolder(dir), result);
     }
 
+    // The bytes checked are the bytes of the open file.
+    void openDevice()
+    {
+        TempDir tmp;
+        QVERIFY(writeAll(tmp.file("pkg"), payload()));
+        const QByteArray sig = UpdateSigner(m_key.privatePem).sign(payload());
+        QFile f(tmp.file("pkg"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const UpdateSignature check(m_key.publicPem);
+        QCOMPARE(check.verifyDevice(f, sig), 0);
+        QFile closed(tmp.file("pkg"));
+        QCOMPARE(check.verifyDevice(closed, sig), 1);
+        QCOMPARE(UpdateSignature(QByteArray()).verifyDevice(f, sig), 4);
+        QByteArray other = payload();
+        other[1000] = 'x';
+        QBuffer buf(&other);
+        QVERIFY(buf.open(QIODevice::ReadOnly));
+        QCOMPARE(check.verifyDevice(buf, sig), 3);
+    }
+
     void relativePath()
     {
         TempDir tmp;
