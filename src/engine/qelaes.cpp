@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 // Fetched once per process: the implicit fetch behind EVP_aes_128_ecb() costs a
 // lookup on every initialisation. EVP_CIPHER objects may be shared by threads.
@@ -52,8 +53,8 @@ QELAes::QELAes(const unsigned char *key)
     m_ctx = EVP_CIPHER_CTX_new();
     if (!m_ctx)
         return;
-    if (EVP_EncryptInit_ex(m_ctx, aes128Ecb(), nullptr, key, nullptr) != 1
-        || EVP_CIPHER_CTX_set_padding(m_ctx, 0) != 1) {
+    if (EVP_EncryptInit_ex(m_ctx, aes128Ecb(), nullptr, key, nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(m_ctx, 0) != 1) {
         QELLOG(Error) << "AES key set-up failed";
         EVP_CIPHER_CTX_free(m_ctx);
         m_ctx = nullptr;

@@ -19,7 +19,10 @@ public:
     bool isValid() const { return m_bits > 0; }
 
     // True for the values a stored file may carry (1..4); logs nothing.
-    static bool isValid(int cipher) { return cipher >= QELCipherAES128 && cipher <= QELCipherAES1024; }
+    static bool isValid(int cipher)
+    {
+        return cipher >= QELCipherAES128 && cipher <= QELCipherAES1024;
+    }
     // Key-material bytes of a valid cipher (16, 32, 64, 128), else 0; logs nothing.
     static int bytesOf(int cipher) { return isValid(cipher) ? (16 << (cipher - 1)) : 0; }
 

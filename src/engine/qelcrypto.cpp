@@ -14,7 +14,8 @@
 #include <atomic>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 std::atomic<QELCrypto::RandomSource> random_source{nullptr};
 
@@ -64,8 +65,8 @@ void decodeHeader(unsigned char *h, QELCipher cipher, const QELKey &key, QDateTi
 {
     const unsigned char *iv = h;
     QELCrypto::decryptBlock(h + 10, 4, 10, iv, cipher, key);
-    const quint32 t = quint32(h[10]) | quint32(h[11]) << 8 | quint32(h[12]) << 16
-        | quint32(h[13]) << 24;
+    const quint32 t =
+        quint32(h[10]) | quint32(h[11]) << 8 | quint32(h[12]) << 16 | quint32(h[13]) << 24;
     const int length = h[14] | h[15] << 8;
     QELCrypto::decryptBlock(h + kNameOffset, length, kNameOffset, iv, cipher, key);
     int end = 0;
@@ -79,8 +80,8 @@ void decodeHeader(unsigned char *h, QELCipher cipher, const QELKey &key, QDateTi
 
 bool readHeaderBytes(QFileDevice *file, unsigned char *h)
 {
-    return file->seek(0) && file->read(reinterpret_cast<char *>(h), QELCrypto::HeaderSize)
-        == QELCrypto::HeaderSize;
+    return file->seek(0) &&
+           file->read(reinterpret_cast<char *>(h), QELCrypto::HeaderSize) == QELCrypto::HeaderSize;
 }
 
 } // namespace
@@ -188,8 +189,8 @@ int QELCrypto::layeredTransform(unsigned char *data, qint64 length, quint64 pos,
     }
     const int n = QELCipherProps::bytesOf(cipher);
     if (key.size() < n) {
-        QELLOG(Error) << "layered transform refused: key of" << key.size()
-                      << "bytes for cipher" << int(cipher);
+        QELLOG(Error) << "layered transform refused: key of" << key.size() << "bytes for cipher"
+                      << int(cipher);
         return -1;
     }
     if (length == 0)
@@ -211,8 +212,8 @@ bool QELCrypto::layeredTransform(QELAes &aes, const unsigned char *iv,
     unsigned char masks[QELAes::MaxStreams][16] = {};
     for (int i = 1; i < layers; ++i)
         std::memcpy(masks[i], keyMaterial.constData() + 16 * i, 8);
-    const bool ok = aes.applyKeystream(iv, masks, layers, pos / 16, unsigned(pos % 16), data,
-                                       length);
+    const bool ok =
+        aes.applyKeystream(iv, masks, layers, pos / 16, unsigned(pos % 16), data, length);
     OPENSSL_cleanse(masks, sizeof masks);
     return ok;
 }
@@ -229,8 +230,8 @@ int QELCrypto::writeFileHeader(QFileDevice *file, const unsigned char *iv, QDate
 {
     if (!file || !iv)
         return QEL_WRITE_ERROR;
-    if (cipher < QELCipherNone || cipher > QELCipherAES1024
-        || (cipher != QELCipherNone && !blockTransformKeyOk(cipher, key))) {
+    if (cipher < QELCipherNone || cipher > QELCipherAES1024 ||
+        (cipher != QELCipherNone && !blockTransformKeyOk(cipher, key))) {
         QELLOG(Error) << "writeFileHeader: unusable cipher" << int(cipher) << "or key of"
                       << key.size() << "bytes";
         return QEL_CANNOT_ENCRYPT;
@@ -249,16 +250,16 @@ int QELCrypto::writeFileHeader(QFileDevice *file, const unsigned char *iv, QDate
     h[14] = uchar(length);
     h[15] = uchar(length >> 8);
     std::memcpy(h + kNameOffset, bytes.constData(), size_t(length));
-    const bool encrypted = encryptBlock(h + 10, 4, 10, iv, cipher, key) == 0
-        && encryptBlock(h + kNameOffset, length, kNameOffset, iv, cipher, key) == 0;
+    const bool encrypted = encryptBlock(h + 10, 4, 10, iv, cipher, key) == 0 &&
+                           encryptBlock(h + kNameOffset, length, kNameOffset, iv, cipher, key) == 0;
     if (!encrypted) {
         OPENSSL_cleanse(h, sizeof h);
         return QEL_CANNOT_ENCRYPT;
     }
     // The header is written whole, zero bytes included, so that a file that
     // was not empty gets a clean header too.
-    const bool ok = file->seek(0) && file->write(reinterpret_cast<const char *>(h), HeaderSize)
-        == HeaderSize;
+    const bool ok =
+        file->seek(0) && file->write(reinterpret_cast<const char *>(h), HeaderSize) == HeaderSize;
     OPENSSL_cleanse(h, sizeof h);
     if (!ok)
         return QEL_WRITE_ERROR;
@@ -269,8 +270,8 @@ int QELCrypto::writeFileHeader(QFileDevice *file, const unsigned char *iv, QDate
     return 0;
 }
 
-int QELCrypto::readFileHeader(QFileDevice *file, unsigned char *iv, QDateTime *time,
-                              QString *name, QELCipher cipher, QELKey key)
+int QELCrypto::readFileHeader(QFileDevice *file, unsigned char *iv, QDateTime *time, QString *name,
+                              QELCipher cipher, QELKey key)
 {
     if (!file || !iv)
         return 1;
@@ -288,6 +289,9 @@ int QELCrypto::readFileHeader(QFileDevice *file, unsigned char *iv, QDateTime *t
     if (h[8] != 1) {
         QELLOG(Error) << "unknown version field during readFileHeader" << int(h[8]);
         result = 3;
+    } else if (h[9] > QELCipherAES1024) {
+        QELLOG(Error) << "invalid cipher during readFileHeader" << int(h[9]);
+        result = 1;
     } else if (h[9] != uchar(cipher)) {
         QELLOG(Error) << "invalid cipher during readFileHeader" << int(h[9]);
         result = 2;
@@ -331,8 +335,8 @@ int QELCrypto::readFileHeader(const QString &path, QDateTime *time, QString *nam
     if (h[8] != 1) {
         QELLOG(Error) << "unknown version field during readFileHeader" << int(h[8]);
         result = 2;
-    } else if (stored > QELCipherAES1024
-               || (stored != QELCipherNone && !blockTransformKeyOk(stored, key))) {
+    } else if (stored > QELCipherAES1024 ||
+               (stored != QELCipherNone && !blockTransformKeyOk(stored, key))) {
         QELLOG(Error) << "invalid cipher during readFileHeader" << int(stored);
         result = 1;
     } else if (length > kMaxStoredName) {

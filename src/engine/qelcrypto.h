@@ -84,8 +84,8 @@ public:
     // file is shorter than 512 bytes or the header is damaged; 3 when the
     // version is not 1; 2 when the stored cipher is not the expected one (or
     // the key is too short for it).
-    static int readFileHeader(QFileDevice *file, unsigned char *iv, QDateTime *time,
-                              QString *name, QELCipher cipher, QELKey key);
+    static int readFileHeader(QFileDevice *file, unsigned char *iv, QDateTime *time, QString *name,
+                              QELCipher cipher, QELKey key);
     // Opens the file at path and reads its header, taking the cipher from it.
     // Returns 0; 3 when the file cannot be opened; 1 when it is shorter than 512
     // bytes or the header is damaged (cipher outside 0..4, name too long, key

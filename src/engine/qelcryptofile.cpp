@@ -17,7 +17,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 void putLE32(unsigned char *p, quint32 v)
 {
@@ -34,7 +35,8 @@ quint32 getLE32(const unsigned char *p)
 
 void syncFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -91,13 +93,14 @@ int QELCryptoFile::openForWriting(QIODevice::OpenMode mode, QELCipher cipher, co
     const QString target = fileName();
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
-    const QIODevice::OpenMode tempMode = (mode & QIODevice::ReadOnly) | QIODevice::WriteOnly
-        | QIODevice::NewOnly | QIODevice::Unbuffered;
+    const QIODevice::OpenMode tempMode = (mode & QIODevice::ReadOnly) | QIODevice::WriteOnly |
+                                         QIODevice::NewOnly | QIODevice::Unbuffered;
     bool opened = false;
     for (int attempt = 0; attempt < 16 && !opened; ++attempt) {
-        const QString temp = QStringLiteral("%1/.%2.%3.tmp")
-                                 .arg(folder, info.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString temp =
+            QStringLiteral("%1/.%2.%3.tmp")
+                .arg(folder, info.fileName())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         setFileName(temp);
         opened = QFile::open(tempMode);
         if (!opened && QFileInfo::exists(temp))
@@ -259,8 +262,8 @@ bool QELCryptoFile::commit()
     }
     const QString temp = fileName();
     QFile::close();
-    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(m_target).constData())
-        != 0) {
+    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(m_target).constData()) !=
+        0) {
         QELLOG(Error) << "QELCryptoFile: cannot replace" << m_target << std::strerror(errno);
         QFile::remove(temp);
         ok = false;
@@ -296,9 +299,8 @@ qint64 QELCryptoFile::readData(char *data, qint64 maxlen)
         return QFile::readData(data, maxlen);
     const qint64 p = pos();
     const qint64 n = QFile::readData(data, maxlen);
-    if (n > 0
-        && !QELCrypto::layeredTransform(*m_aes, m_iv, m_material, m_layers, quint64(p),
-                                        reinterpret_cast<unsigned char *>(data), size_t(n))) {
+    if (n > 0 && !QELCrypto::layeredTransform(*m_aes, m_iv, m_material, m_layers, quint64(p),
+                                              reinterpret_cast<unsigned char *>(data), size_t(n))) {
         OPENSSL_cleanse(data, size_t(n));
         setErrorString(QStringLiteral("decryption failed"));
         return -1;

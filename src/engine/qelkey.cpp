@@ -13,7 +13,8 @@
 #include <cstring>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // The fixed salt of the password derivation, used as 32 text bytes. Every
 // stored key file and vault list depends on it: never change it.
@@ -37,8 +38,8 @@ struct MdCtxFree {
 bool digest(EVP_MD_CTX *ctx, const unsigned char *data, size_t len, unsigned char *out)
 {
     unsigned int outl = 0;
-    return EVP_DigestInit_ex(ctx, md5(), nullptr) == 1 && EVP_DigestUpdate(ctx, data, len) == 1
-        && EVP_DigestFinal_ex(ctx, out, &outl) == 1 && outl == 16;
+    return EVP_DigestInit_ex(ctx, md5(), nullptr) == 1 && EVP_DigestUpdate(ctx, data, len) == 1 &&
+           EVP_DigestFinal_ex(ctx, out, &outl) == 1 && outl == 16;
 }
 
 } // namespace
@@ -173,8 +174,7 @@ int QELKey::encrypt(const QELKey &wrapping)
     const QELKey w = wrapping; // keeps the bytes alive if wrapping is *this
     m_bytes.detach();
     if (QELCrypto::layeredTransform(reinterpret_cast<unsigned char *>(m_bytes.data()), Size, 0,
-                                    zeroIv, QELCipherAES1024, w)
-        != 0)
+                                    zeroIv, QELCipherAES1024, w) != 0)
         return 1;
     return 0;
 }

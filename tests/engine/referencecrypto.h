@@ -8,7 +8,8 @@
 #include <QByteArray>
 #include <openssl/evp.h>
 
-namespace Ref {
+namespace Ref
+{
 
 inline QByteArray aes(const QByteArray &key, const QByteArray &block)
 {

@@ -8,7 +8,8 @@
 
 #include <QRandomGenerator>
 
-namespace {
+namespace
+{
 int failingRandom(unsigned char *, int)
 {
     return 0;
@@ -70,8 +71,8 @@ void TestQELCrypto::nistCtrVector()
                                           "30c81c46a35ce411e5fbc1191a0a52ef"
                                           "f69f2445df4f9b17ad2b417be66c3710");
     unsigned int num = 0;
-    QCOMPARE(QEL_ctr128_encrypt(u(data), ulong(data.size()), u(counter), &num, QELCipherAES128, key),
-             0);
+    QCOMPARE(
+        QEL_ctr128_encrypt(u(data), ulong(data.size()), u(counter), &num, QELCipherAES128, key), 0);
     QCOMPARE(data.toHex(), QByteArray("874d6191b620e3261bef6864990db6ce"
                                       "9806f66b7970fdff8617187bb9fffdff"
                                       "5ae4df3edbd5d35e5b4f09020db03eab"
@@ -113,8 +114,8 @@ void TestQELCrypto::engineContinuesAcrossCalls()
         QCOMPARE(counter.toHex(), QByteArray("01020304050607080000000000000004"));
         QCOMPARE(num, 7u);
         // The first 13 bytes use block 2^64-2, bytes 29-44 block 0 (wrapped).
-        const QByteArray s0 = Ref::blockKeystream(Q_UINT64_C(0xfffffffffffffffe), start.left(8),
-                                                  cipher, key.bytes());
+        const QByteArray s0 =
+            Ref::blockKeystream(Q_UINT64_C(0xfffffffffffffffe), start.left(8), cipher, key.bytes());
         for (int i = 0; i < 13; ++i)
             QCOMPARE(char(whole[i] ^ data[i]), s0[3 + i]);
         const QByteArray s2 = Ref::blockKeystream(0, start.left(8), cipher, key.bytes());
@@ -126,8 +127,8 @@ void TestQELCrypto::engineContinuesAcrossCalls()
 void TestQELCrypto::matchesReference_data()
 {
     QTest::addColumn<quint64>("pos");
-    for (quint64 p : {quint64(0), quint64(1), quint64(15), quint64(16), quint64(17),
-                      quint64(65535), (quint64(1) << 32) + 5})
+    for (quint64 p : {quint64(0), quint64(1), quint64(15), quint64(16), quint64(17), quint64(65535),
+                      (quint64(1) << 32) + 5})
         QTest::newRow(QByteArray::number(p).constData()) << p;
 }
 
@@ -144,12 +145,12 @@ void TestQELCrypto::matchesReference()
         for (int cipher = 1; cipher <= 4; ++cipher) {
             const QByteArray expected = Ref::transform(data, pos, iv, cipher, key.bytes(), layered);
             const QByteArray whole = engine(data, pos, iv, cipher, key, layered);
-            QVERIFY2(whole == expected, qPrintable(QStringLiteral("cipher %1 layered %2")
-                                                       .arg(cipher)
-                                                       .arg(layered)));
+            QVERIFY2(whole == expected,
+                     qPrintable(QStringLiteral("cipher %1 layered %2").arg(cipher).arg(layered)));
             for (int split : {1, 40, 41, 2047, 2049}) {
-                const QByteArray two = engine(data.left(split), pos, iv, cipher, key, layered)
-                    + engine(data.mid(split), pos + quint64(split), iv, cipher, key, layered);
+                const QByteArray two =
+                    engine(data.left(split), pos, iv, cipher, key, layered) +
+                    engine(data.mid(split), pos + quint64(split), iv, cipher, key, layered);
                 QCOMPARE(two, whole);
             }
             // Involution.
@@ -165,7 +166,8 @@ void TestQELCrypto::blockAndLayeredTransforms()
     const QByteArray data = randomBytes(300, 2);
     QCOMPARE(engine(data, 21, iv, 1, key, false), engine(data, 21, iv, 1, key, true));
     for (int cipher = 2; cipher <= 4; ++cipher)
-        QVERIFY(engine(data, 21, iv, cipher, key, false) != engine(data, 21, iv, cipher, key, true));
+        QVERIFY(engine(data, 21, iv, cipher, key, false) !=
+                engine(data, 21, iv, cipher, key, true));
 }
 
 void TestQELCrypto::blockTransformKeyBytes()
@@ -181,8 +183,10 @@ void TestQELCrypto::blockTransformKeyBytes()
             QByteArray changed = base;
             changed[i] = char(changed[i] ^ 0x01);
             const bool inT = i >= n - 16 && i < n;
-            const QByteArray other = engine(data, 512, iv, cipher, QELKey::fromBytes(changed), false);
-            QVERIFY2((other != out) == inT, qPrintable(QStringLiteral("cipher %1 byte %2").arg(cipher).arg(i)));
+            const QByteArray other =
+                engine(data, 512, iv, cipher, QELKey::fromBytes(changed), false);
+            QVERIFY2((other != out) == inT,
+                     qPrintable(QStringLiteral("cipher %1 byte %2").arg(cipher).arg(i)));
         }
     }
 }

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "engine/qelcryptofile.h"
 #include "engine/qelcrypto.h"
+#include "engine/qelcryptofile.h"
 #include "engine/qelkey.h"
 #include "filesizelimit.h"
 #include "logcapture.h"
@@ -10,7 +10,8 @@
 
 #include <QDir>
 
-namespace {
+namespace
+{
 // IV bytes 01 02 ... 08 for the golden files.
 int fixedRandom(unsigned char *buffer, int length)
 {
@@ -37,7 +38,8 @@ QByteArray patterned(int n)
         b[i] = char((i * 7 + i / 251) & 0xff);
     return b;
 }
-int writeContainer(const QString &path, QELCipher cipher, const QELKey &key, const QByteArray &payload)
+int writeContainer(const QString &path, QELCipher cipher, const QELKey &key,
+                   const QByteArray &payload)
 {
     QELCryptoFile f(path);
     const int r = f.open(QIODevice::WriteOnly | QIODevice::Truncate, cipher, key, 1);
@@ -186,7 +188,8 @@ void TestQELCryptoFile::badModeOpensNothing()
     QVERIFY(entries(dir.path()).isEmpty());
     // Writing with a cipher outside 1..4 or a short key is refused the same way.
     QCOMPARE(f.open(QIODevice::WriteOnly, QELCipherNone, QELKey(), 1), 5);
-    QCOMPARE(f.open(QIODevice::WriteOnly, QELCipherAES1024, QELKey::fromBytes(QByteArray(64, 1)), 1), 5);
+    QCOMPARE(
+        f.open(QIODevice::WriteOnly, QELCipherAES1024, QELKey::fromBytes(QByteArray(64, 1)), 1), 5);
     QVERIFY(entries(dir.path()).isEmpty());
 }
 
@@ -286,7 +289,8 @@ void TestQELCryptoFile::dataStreamRoundTrip()
         QDataStream out(&f);
         out.setVersion(QDataStream::Qt_5_4);
         for (int i = 0; i < 2000; ++i)
-            out << qint32(i) << QStringLiteral("item %1").arg(i) << QDateTime::fromSecsSinceEpoch(i);
+            out << qint32(i) << QStringLiteral("item %1").arg(i)
+                << QDateTime::fromSecsSinceEpoch(i);
         QCOMPARE(out.status(), QDataStream::Ok);
         f.close();
     }
@@ -315,7 +319,9 @@ void TestQELCryptoFile::failedRandomSource()
     LogCapture log;
     QELCrypto::setRandomSource(failingRandom);
     QELCryptoFile f(path);
-    QCOMPARE(f.open(QIODevice::WriteOnly | QIODevice::Truncate, QELCipherAES512, QELKey::fromBytes(QByteArray(128, 1)), 1), 2);
+    QCOMPARE(f.open(QIODevice::WriteOnly | QIODevice::Truncate, QELCipherAES512,
+                    QELKey::fromBytes(QByteArray(128, 1)), 1),
+             2);
     QVERIFY(!f.isOpen());
     QVERIFY(log.contains("Could not create random bytes."));
     QCOMPARE(TestSupport::readAll(path), QByteArray("old"));

@@ -10,7 +10,8 @@
 
 #include <QCryptographicHash>
 
-namespace {
+namespace
+{
 int failingRandom(unsigned char *, int)
 {
     return 0;
