@@ -6,6 +6,8 @@
 
 namespace {
 
+const int kResponderTimeoutMs = 10000;
+
 DialogSession::Responder &responderSlot()
 {
     static DialogSession::Responder responder;
@@ -110,8 +112,19 @@ int DialogSession::exec(QDialog *dialog, QObject *owner, int wiring)
     if (responderSlot()) {
         Responder responder = responderSlot();
         QTimer::singleShot(0, dialog, [guard, responder]() {
-            if (guard)
-                responder(guard);
+            if (!guard)
+                return;
+            responder(guard);
+            // A responder that failed half-way must not leave the run
+            // waiting for ever.
+            if (guard && guard->isVisible()) {
+                QTimer::singleShot(kResponderTimeoutMs, guard, [guard]() {
+                    if (guard && guard->isVisible()) {
+                        qWarning("DialogSession: the test responder left the dialog open");
+                        guard->reject();
+                    }
+                });
+            }
         });
     }
     const int result = dialog->exec();

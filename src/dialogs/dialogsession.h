@@ -49,7 +49,9 @@ public:
     // Test seam: when set, every exec() calls the responder once the dialog
     // is shown and its modal loop runs. The responder answers the dialog the
     // way a user would (clicks, keys, accept(), reject()) or arranges for a
-    // later answer. Set an empty function to switch it off.
+    // later answer. A dialog still open 10 s after the responder returned is
+    // rejected, so that a failing test cannot hang. Set an empty function to
+    // switch the seam off.
     using Responder = std::function<void(QDialog *)>;
     static void setResponder(Responder responder);
     static bool hasResponder();

@@ -51,6 +51,7 @@ private slots:
     void fileDialogSetup();
     void fileDialogEmptySelectionStaysOpen();
     void fileDialogAcceptsFilesAndFolders();
+    void fileDialogAcceptButtonTakesSelection();
 };
 
 static QList<QPair<QString, DialogFactory>> factories()
@@ -302,6 +303,42 @@ void TestDialogBases::fileDialogAcceptsFilesAndFolders()
         g = QFileInfo(g).canonicalFilePath();
     QCOMPARE(got, want);
     QVERIFY(window.timeouts > 0); // the key reached the owner
+}
+
+// The user selects a file and a folder in the list and presses the accept
+// button: the dialog closes with both instead of opening the folder.
+void TestDialogBases::fileDialogAcceptButtonTakesSelection()
+{
+    TestSupport::TempDir dir;
+    QVERIFY(TestSupport::makeFile(dir.file(QStringLiteral("a.txt")), "a"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+
+    QELFileDialog dlg(nullptr, QStringLiteral("Add Files"), dir.path());
+    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Encrypt"));
+    DialogSession::setResponder([&](QDialog *) {
+        auto *view = dlg.findChild<QListView *>(QStringLiteral("listView"));
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+        const QModelIndex root = view->rootIndex();
+        for (int r = 0; r < 2; ++r)
+            view->selectionModel()->select(view->model()->index(r, 0, root),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        auto *box = dlg.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QPushButton *accept = box->button(QDialogButtonBox::Open);
+        if (!accept)
+            accept = box->button(QDialogButtonBox::Save);
+        QVERIFY(accept);
+        QTRY_VERIFY(accept->isEnabled());
+        QTest::mouseClick(accept, Qt::LeftButton);
+    });
+    const int result = DialogSession::exec(&dlg);
+    if (dlg.isVisible())
+        dlg.reject();
+    QCOMPARE(result, int(QDialog::Accepted));
+    QStringList got;
+    for (const QString &f : dlg.selectedFiles())
+        got << QFileInfo(f).fileName();
+    got.sort();
+    QCOMPARE(got, (QStringList{QStringLiteral("a.txt"), QStringLiteral("sub")}));
 }
 
 QTEST_MAIN(TestDialogBases)
