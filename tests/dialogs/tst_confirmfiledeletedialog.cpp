@@ -7,6 +7,8 @@
 #include "dialogs/confirmfiledeletedialog.h"
 #include "dialogs/dialogsession.h"
 #include "dialogs/dialogsettings.h"
+#include "core/qelsettings.h"
+#include "support/testsupport.h"
 
 class FakeWindow : public QWidget
 {
@@ -20,10 +22,18 @@ public slots:
     void startTimeOut() { ++timeouts; }
 };
 
+static QString settingsPath;
+
 class TestConfirmFileDelete : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        settingsPath = dir.file(QStringLiteral("config.dat"));
+        QELSettings::getInstance()->setFileName(settingsPath);
+    }
     void form();
     void answers_data();
     void answers();
@@ -33,7 +43,21 @@ private slots:
         DialogSession::setResponder({});
         DialogSettings::store(QStringLiteral("Settings"), QStringLiteral("DoNotAsk"), false);
     }
+
+private:
+    TestSupport::TempDir dir;
 };
+
+// DoNotAsk as the settings file holds it.
+static bool doNotAskOnDisk()
+{
+    QELSettings file;
+    file.setFileName(settingsPath);
+    if (file.read() != 0)
+        return false;
+    file.beginGroup(QStringLiteral("Settings"));
+    return file.value(QStringLiteral("DoNotAsk"), false).toBool();
+}
 
 static bool doNotAsk()
 {
@@ -95,6 +119,7 @@ void TestConfirmFileDelete::answers()
     QCOMPARE(ConfirmFileDeleteDialog::confirm(&window), result);
     QCOMPARE(questions, asked);
     QCOMPARE(doNotAsk(), stored);
+    QCOMPARE(doNotAskOnDisk(), stored); // written at once
     if (asked)
         QCOMPARE(title, QStringLiteral("Vantrel\u2122 - Confirm file delete"));
     QCOMPARE(window.timeouts, 0); // the question only closes on the lock
@@ -110,6 +135,7 @@ void TestConfirmFileDelete::lockKeepsSources()
     });
     QCOMPARE(ConfirmFileDeleteDialog::confirm(&window), false);
     QVERIFY(!doNotAsk());
+    QVERIFY(!doNotAskOnDisk());
 }
 
 QTEST_MAIN(TestConfirmFileDelete)

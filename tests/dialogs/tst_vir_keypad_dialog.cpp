@@ -9,6 +9,8 @@
 #include "dialogs/dialogsettings.h"
 #include "dialogs/pushbutton.h"
 #include "dialogs/vir_keypad_dialog.h"
+#include "core/qelsettings.h"
+#include "support/testsupport.h"
 
 class FakeWindow : public QWidget
 {
@@ -26,6 +28,11 @@ class TestVirKeyPad : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QELSettings::getInstance()->setFileName(dir.file(QStringLiteral("config.dat")));
+    }
     void securityLevelSetting();
     void everyMemberPresent();
     void typesWhatKeysHold();
@@ -38,6 +45,7 @@ private slots:
     void cleanup() { DialogSession::setResponder({}); }
 
 private:
+    TestSupport::TempDir dir;
     static PushButton *keyFor(Vir_KeyPad_Dialog &pad, const QString &ch);
     static QLineEdit *field(Vir_KeyPad_Dialog &pad)
     {
@@ -105,6 +113,13 @@ void TestVirKeyPad::securityLevelSetting()
                  1); // stored only when the keypad goes away
     }
     QCOMPARE(DialogSettings::value(QStringLiteral("Settings"), QStringLiteral("Vkey")).toInt(), 0);
+    QELSettings file;
+    file.setFileName(dir.file(QStringLiteral("config.dat")));
+    QCOMPARE(file.read(), 0);
+    QCOMPARE(QELSettings::getInstance()->hasValue(QStringLiteral("Settings/Vkey")), true);
+    QCOMPARE(file.hasValue(QStringLiteral("Settings/Vkey")), true); // written to the file
+    file.beginGroup(QStringLiteral("Settings"));
+    QCOMPARE(file.value(QStringLiteral("Vkey")).toInt(), 0);
 }
 
 void TestVirKeyPad::everyMemberPresent()
