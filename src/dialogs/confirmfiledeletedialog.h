@@ -5,7 +5,8 @@
 
 #include "dialogs/qeldialog.h"
 
-namespace Ui {
+namespace Ui
+{
 class ConfirmFileDeleteDialog;
 }
 

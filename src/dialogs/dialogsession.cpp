@@ -4,7 +4,8 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 const int kResponderTimeoutMs = 10000;
 
@@ -81,13 +82,12 @@ bool DialogSession::attach(QDialog *dialog, QObject *owner, int wiring)
         owner = findOwner(dialog->parent());
     if (!hasSignal(owner, "appLocked()"))
         return false;
-    if ((wiring & ReportActivity) && hasSignal(dialog, "userAction()")
-        && hasSlot(owner, "startTimeOut()"))
+    if ((wiring & ReportActivity) && hasSignal(dialog, "userAction()") &&
+        hasSlot(owner, "startTimeOut()"))
         QObject::connect(dialog, SIGNAL(userAction()), owner, SLOT(startTimeOut()),
                          Qt::UniqueConnection);
     if (wiring & CloseOnLock)
-        QObject::connect(owner, SIGNAL(appLocked()), dialog, SLOT(reject()),
-                         Qt::UniqueConnection);
+        QObject::connect(owner, SIGNAL(appLocked()), dialog, SLOT(reject()), Qt::UniqueConnection);
     return true;
 }
 
@@ -101,8 +101,8 @@ int DialogSession::exec(QDialog *dialog, QObject *owner, int wiring)
     QMetaObject::Connection activity;
     DialogSessionLockWatch watch(dialog);
     if (hasSignal(owner, "appLocked()")) {
-        if ((wiring & ReportActivity) && hasSignal(dialog, "userAction()")
-            && hasSlot(owner, "startTimeOut()"))
+        if ((wiring & ReportActivity) && hasSignal(dialog, "userAction()") &&
+            hasSlot(owner, "startTimeOut()"))
             activity = QObject::connect(dialog, SIGNAL(userAction()), owner, SLOT(startTimeOut()));
         if (wiring & CloseOnLock)
             QObject::connect(owner, SIGNAL(appLocked()), &watch, SLOT(onLocked()));

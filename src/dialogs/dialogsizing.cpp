@@ -6,7 +6,8 @@
 #include <QLayout>
 #include <QWidget>
 
-namespace DialogSizing {
+namespace DialogSizing
+{
 
 void fixSize(QWidget *widget, const QSize &designed)
 {
@@ -23,8 +24,8 @@ void fixSize(QWidget *widget, const QSize &designed)
 
 void fitLabelWidth(QLabel *label, const QString &widestText)
 {
-    const int needed = label->fontMetrics().horizontalAdvance(widestText) + 2 * label->margin()
-                       + 2 * label->frameWidth() + 2;
+    const int needed = label->fontMetrics().horizontalAdvance(widestText) + 2 * label->margin() +
+                       2 * label->frameWidth() + 2;
     if (label->minimumWidth() < needed || label->maximumWidth() < needed)
         label->setFixedWidth(qMax(needed, label->minimumWidth()));
 }

@@ -10,7 +10,8 @@ class QAbstractButton;
 class QLabel;
 class QWidget;
 
-namespace DialogSizing {
+namespace DialogSizing
+{
 
 // Fixes the widget's size to the designed size or, when its layout needs
 // more, to what the layout needs.

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 template <typename Pred> bool containsAny(const QString &text, Pred pred)
 {

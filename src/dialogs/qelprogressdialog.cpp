@@ -6,7 +6,8 @@
 
 #include <limits>
 
-namespace {
+namespace
+{
 
 // a * b / c without overflow, truncating; c must not be 0.
 quint64 mulDiv(quint64 a, quint64 b, quint64 c)
@@ -80,9 +81,9 @@ void QELProgressDialog::setTaskInformation(const QString &task, const QString &f
     const QFontMetrics fm = ui->lblFileName->fontMetrics();
     const QMargins m = layout()->contentsMargins();
     const int spacing = qMax(0, ui->horizontalLayout_2->spacing());
-    const int room = width() - m.left() - m.right() - 3 * spacing
-                     - ui->lblInformation->fontMetrics().horizontalAdvance(task)
-                     - ui->lblFilePercent->fontMetrics().horizontalAdvance(QStringLiteral(" (100%)"));
+    const int room = width() - m.left() - m.right() - 3 * spacing -
+                     ui->lblInformation->fontMetrics().horizontalAdvance(task) -
+                     ui->lblFilePercent->fontMetrics().horizontalAdvance(QStringLiteral(" (100%)"));
     ui->lblFileName->setText(fm.elidedText(fileName, Qt::ElideMiddle, qMax(60, room)));
     ui->lblFileName->setToolTip(fileName);
 }
@@ -133,7 +134,8 @@ void QELProgressDialog::setItemValue(int percent)
             estimate = -1;
         } else {
             const quint64 left = remainSize > itemDone ? remainSize - itemDone : 0;
-            estimate = qint64(qMin<quint64>(left / rate, quint64(std::numeric_limits<int>::max() - 1)));
+            estimate =
+                qint64(qMin<quint64>(left / rate, quint64(std::numeric_limits<int>::max() - 1)));
         }
         if (remainSize > itemDone)
             estimate += 1;
@@ -159,8 +161,6 @@ void QELProgressDialog::drawSecondRemain()
         number = s / 3600;
         unit = tr("hours");
     }
-    ui->lblEstimate->setText(QStringLiteral("%1    %2 %3")
-                                 .arg(tr("Estimated Time to Complete:"))
-                                 .arg(number)
-                                 .arg(unit));
+    ui->lblEstimate->setText(
+        QStringLiteral("%1    %2 %3").arg(tr("Estimated Time to Complete:")).arg(number).arg(unit));
 }

@@ -10,7 +10,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 
-namespace Ui {
+namespace Ui
+{
 class QELProgressDialog;
 }
 

@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-namespace {
+namespace
+{
 
 const char *const kStops[] = {
     "stop: 0 #FF0000, stop: 1.0 #FF2000",
@@ -56,8 +57,8 @@ void QELStrengthBar::setStrength(int strength)
     const QString sheet =
         QStringLiteral("QProgressBar { border: 1px solid lightgray; border-radius: 0px; } "
                        "QProgressBar::chunk:horizontal { background: qlineargradient(x1: 0, y1: "
-                       "0, x2: 1, y2: 0, ")
-        + QLatin1String(kStops[row]) + QStringLiteral("); }");
+                       "0, x2: 1, y2: 0, ") +
+        QLatin1String(kStops[row]) + QStringLiteral("); }");
 
     setFormat(label);
     setValue(score * 10);

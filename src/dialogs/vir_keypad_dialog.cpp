@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
-namespace {
+namespace
+{
 
 const int kKeySize = 30;
 const int kKeyPitch = 34;

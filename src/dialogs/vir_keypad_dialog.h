@@ -10,7 +10,8 @@
 
 #include <QDialog>
 
-namespace Ui {
+namespace Ui
+{
 class Vir_KeyPad_Dialog;
 }
 class QAbstractButton;

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/qelsettings.h"
 #include "dialogs/confirmfiledeletedialog.h"
 #include "dialogs/dialogsession.h"
 #include "dialogs/dialogsettings.h"
-#include "core/qelsettings.h"
 #include "support/testsupport.h"
 
 class FakeWindow : public QWidget
@@ -129,8 +129,7 @@ void TestConfirmFileDelete::lockKeepsSources()
 {
     FakeWindow window;
     DialogSession::setResponder([&](QDialog *d) {
-        QTest::mouseClick(d->findChild<QCheckBox *>(QStringLiteral("chkDoNotAsk")),
-                          Qt::LeftButton);
+        QTest::mouseClick(d->findChild<QCheckBox *>(QStringLiteral("chkDoNotAsk")), Qt::LeftButton);
         window.lock();
     });
     QCOMPARE(ConfirmFileDeleteDialog::confirm(&window), false);

@@ -101,11 +101,11 @@ void TestDialogBases::activityEvents()
                          Qt::NoScrollPhase, false),
          0},
         {new QEvent(QEvent::EnterWhatsThisMode), 1},
-        {new QMouseEvent(QEvent::NonClientAreaMouseButtonPress, p, Qt::LeftButton,
-                         Qt::LeftButton, {}),
+        {new QMouseEvent(QEvent::NonClientAreaMouseButtonPress, p, Qt::LeftButton, Qt::LeftButton,
+                         {}),
          1},
-        {new QMouseEvent(QEvent::NonClientAreaMouseButtonRelease, p, Qt::LeftButton,
-                         Qt::NoButton, {}),
+        {new QMouseEvent(QEvent::NonClientAreaMouseButtonRelease, p, Qt::LeftButton, Qt::NoButton,
+                         {}),
          0},
         {new QMouseEvent(QEvent::NonClientAreaMouseButtonDblClick, p, Qt::LeftButton,
                          Qt::LeftButton, {}),
@@ -127,7 +127,8 @@ void TestDialogBases::escapeReportsBeforeRejecting()
     QELDialog dlg;
     QStringList order;
     connect(&dlg, &QELDialog::userAction, this, [&] { order << QStringLiteral("action"); });
-    connect(&dlg, &QDialog::finished, this, [&](int r) { order << QStringLiteral("finished %1").arg(r); });
+    connect(&dlg, &QDialog::finished, this,
+            [&](int r) { order << QStringLiteral("finished %1").arg(r); });
     dlg.show();
     QTest::keyClick(&dlg, Qt::Key_Escape);
     QVERIFY(!dlg.isVisible());

@@ -78,8 +78,8 @@ void TestPwdChecker::score_data()
     QTest::newRow("seven, all classes") << "aB3$xyz" << 9;
     QTest::newRow("eight, all classes") << "aB3$xyzw" << 10;
     QTest::newRow("hyphen not special") << "aB3-xyzw" << 9;
-    QTest::newRow("umlauts and digits") << QStringLiteral("\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC12")
-                                        << 7;
+    QTest::newRow("umlauts and digits")
+        << QStringLiteral("\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC12") << 7;
 }
 
 void TestPwdChecker::score()
@@ -122,19 +122,26 @@ void TestPwdChecker::removeSequence_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("one") << "x" << "x";
-    QTest::newRow("ascending") << "abcdef" << "a";
-    QTest::newRow("descending") << "fedcba" << "f";
-    QTest::newRow("alternating") << "ababab" << "a";
-    QTest::newRow("digits then gap") << "123x789" << "1x7";
-    QTest::newRow("compares with the input, not the result") << "acb" << "ac";
-    QTest::newRow("7F and 80 are not neighbours") << QStringLiteral("\u007F\u0080")
-                                                  << QStringLiteral("\u007F\u0080");
-    QTest::newRow("FF and 00 are neighbours (-1, 0)") << QStringLiteral("\u00FF\u0000")
-                                                      << QStringLiteral("\u00FF");
-    QTest::newRow("beyond Latin-1 counts as 0, next to 1") << QStringLiteral("\u0001\u20AC")
-                                                           << QStringLiteral("\u0001");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("one") << "x"
+                         << "x";
+    QTest::newRow("ascending") << "abcdef"
+                               << "a";
+    QTest::newRow("descending") << "fedcba"
+                                << "f";
+    QTest::newRow("alternating") << "ababab"
+                                 << "a";
+    QTest::newRow("digits then gap") << "123x789"
+                                     << "1x7";
+    QTest::newRow("compares with the input, not the result") << "acb"
+                                                             << "ac";
+    QTest::newRow("7F and 80 are not neighbours")
+        << QStringLiteral("\u007F\u0080") << QStringLiteral("\u007F\u0080");
+    QTest::newRow("FF and 00 are neighbours (-1, 0)")
+        << QStringLiteral("\u00FF\u0000") << QStringLiteral("\u00FF");
+    QTest::newRow("beyond Latin-1 counts as 0, next to 1")
+        << QStringLiteral("\u0001\u20AC") << QStringLiteral("\u0001");
 }
 
 void TestPwdChecker::removeSequence()
@@ -149,15 +156,24 @@ void TestPwdChecker::checkRepetition_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("u1 run") << 1 << "aaaa" << "a";
-    QTest::newRow("u1 mixed") << 1 << "aabbbc" << "abc";
-    QTest::newRow("u2 twice") << 2 << "abab" << "ab";
-    QTest::newRow("u2 three chars") << 2 << "aba" << "aba";
-    QTest::newRow("u3 thrice") << 3 << "abcabcabc" << "abc";
-    QTest::newRow("u4 not twice") << 4 << "abcdabc" << "abcdabc";
-    QTest::newRow("empty") << 2 << "" << "";
-    QTest::newRow("u0 ends, as u1") << 0 << "aab" << "ab";
-    QTest::newRow("negative unit ends") << -3 << "xxy" << "xy";
+    QTest::newRow("u1 run") << 1 << "aaaa"
+                            << "a";
+    QTest::newRow("u1 mixed") << 1 << "aabbbc"
+                              << "abc";
+    QTest::newRow("u2 twice") << 2 << "abab"
+                              << "ab";
+    QTest::newRow("u2 three chars") << 2 << "aba"
+                                    << "aba";
+    QTest::newRow("u3 thrice") << 3 << "abcabcabc"
+                               << "abc";
+    QTest::newRow("u4 not twice") << 4 << "abcdabc"
+                                  << "abcdabc";
+    QTest::newRow("empty") << 2 << ""
+                           << "";
+    QTest::newRow("u0 ends, as u1") << 0 << "aab"
+                                    << "ab";
+    QTest::newRow("negative unit ends") << -3 << "xxy"
+                                        << "xy";
 }
 
 void TestPwdChecker::checkRepetition()
@@ -182,16 +198,26 @@ void TestPwdChecker::pwdCheck_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("user");
     QTest::addColumn<int>("rating");
-    QTest::newRow("five") << "Zq9$x" << "" << 0;
-    QTest::newRow("sequence") << "abcdef" << "" << 0;
-    QTest::newRow("repeated") << "aaaaaaaa" << "" << 0;
-    QTest::newRow("user name") << "qzwmbobby" << "bobby" << 0;
-    QTest::newRow("six lower") << "qzwmtk" << "" << 1;
-    QTest::newRow("ten lower") << "qzwmtkrvpx" << "" << 2;
-    QTest::newRow("fourteen lower") << "qzwmtkrvpxqznm" << "" << 3;
-    QTest::newRow("u3 gate") << "xqzxqzxqz" << "" << 0;
-    QTest::newRow("mixed eight") << "qZ7$wmTk" << "" << 2; // 126^8 is below 26^14
-    QTest::newRow("mixed ten") << "qZ7$wmTk2x" << "" << 3;
+    QTest::newRow("five") << "Zq9$x"
+                          << "" << 0;
+    QTest::newRow("sequence") << "abcdef"
+                              << "" << 0;
+    QTest::newRow("repeated") << "aaaaaaaa"
+                              << "" << 0;
+    QTest::newRow("user name") << "qzwmbobby"
+                               << "bobby" << 0;
+    QTest::newRow("six lower") << "qzwmtk"
+                               << "" << 1;
+    QTest::newRow("ten lower") << "qzwmtkrvpx"
+                               << "" << 2;
+    QTest::newRow("fourteen lower") << "qzwmtkrvpxqznm"
+                                    << "" << 3;
+    QTest::newRow("u3 gate") << "xqzxqzxqz"
+                             << "" << 0;
+    QTest::newRow("mixed eight") << "qZ7$wmTk"
+                                 << "" << 2; // 126^8 is below 26^14
+    QTest::newRow("mixed ten") << "qZ7$wmTk2x"
+                               << "" << 3;
 }
 
 void TestPwdChecker::pwdCheck()
@@ -206,8 +232,8 @@ static QString sheet(const char *stops)
 {
     return QStringLiteral("QProgressBar { border: 1px solid lightgray; border-radius: 0px; } "
                           "QProgressBar::chunk:horizontal { background: qlineargradient(x1: 0, "
-                          "y1: 0, x2: 1, y2: 0, ")
-           + QLatin1String(stops) + QStringLiteral("); }");
+                          "y1: 0, x2: 1, y2: 0, ") +
+           QLatin1String(stops) + QStringLiteral("); }");
 }
 
 void TestPwdChecker::bar_data()

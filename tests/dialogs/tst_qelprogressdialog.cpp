@@ -70,14 +70,13 @@ void TestQELProgressDialog::estimates_data()
 
     QTest::newRow("nothing to do") << quint64(0) << quint64(0) << quint64(0) << 0 << 100
                                    << "Estimated Time to Complete:    0 seconds";
-    QTest::newRow("start, 30 MB left") << quint64(30000000) << quint64(30000000)
-                                       << quint64(10000000) << 0 << 0
-                                       << "Estimated Time to Complete:    21 seconds";
-    QTest::newRow("half of the item") << quint64(40000000) << quint64(30000000)
-                                      << quint64(10000000) << 50 << 37
-                                      << "Estimated Time to Complete:    17 seconds";
-    QTest::newRow("minutes") << quint64(300000000) << quint64(300000000) << quint64(1000) << 0
-                             << 0 << "Estimated Time to Complete:    3 minutes";
+    QTest::newRow("start, 30 MB left")
+        << quint64(30000000) << quint64(30000000) << quint64(10000000) << 0 << 0
+        << "Estimated Time to Complete:    21 seconds";
+    QTest::newRow("half of the item") << quint64(40000000) << quint64(30000000) << quint64(10000000)
+                                      << 50 << 37 << "Estimated Time to Complete:    17 seconds";
+    QTest::newRow("minutes") << quint64(300000000) << quint64(300000000) << quint64(1000) << 0 << 0
+                             << "Estimated Time to Complete:    3 minutes";
     QTest::newRow("all done") << quint64(1000) << quint64(1000) << quint64(1000) << 100 << 100
                               << "Estimated Time to Complete:    0 seconds";
 }
@@ -147,7 +146,8 @@ void TestQELProgressDialog::rateMeasuredAndCarriedOver()
     QCOMPARE(dlg.currentRate(), quint64(0));
     QCOMPARE(text(&dlg, "lblEstimate"), QStringLiteral("Estimated Time to Complete:    0 seconds"));
     dlg.setItemValue(100);
-    QCOMPARE(text(&dlg, "lblEstimate"), QStringLiteral("Estimated Time to Complete:    -1 seconds"));
+    QCOMPARE(text(&dlg, "lblEstimate"),
+             QStringLiteral("Estimated Time to Complete:    -1 seconds"));
 }
 
 void TestQELProgressDialog::neverWrapsAround_data()
@@ -160,11 +160,11 @@ void TestQELProgressDialog::neverWrapsAround_data()
     QTest::addColumn<int>("seconds");
 
     // More of the item done than remains in the batch.
-    QTest::newRow("item beyond remain") << quint64(1000) << quint64(10) << quint64(1000) << 100
-                                        << 100 << 0;
+    QTest::newRow("item beyond remain")
+        << quint64(1000) << quint64(10) << quint64(1000) << 100 << 100 << 0;
     // More remaining than the whole batch.
-    QTest::newRow("remain beyond total") << quint64(1000) << quint64(5000) << quint64(10) << 0
-                                         << 0 << 1;
+    QTest::newRow("remain beyond total")
+        << quint64(1000) << quint64(5000) << quint64(10) << 0 << 0 << 1;
     // A percent beyond 100.
     QTest::newRow("percent 250") << quint64(1000) << quint64(1000) << quint64(1000) << 250 << 100
                                  << 0;
@@ -274,8 +274,7 @@ void TestQELProgressDialog::languageChange()
     QApplication::sendEvent(&dlg, &change);
     QCOMPARE(text(&dlg, "lblInformation"), QStringLiteral("Encrypting..."));
     QCOMPARE(text(&dlg, "lblPercent"), QStringLiteral("100%"));
-    QCOMPARE(text(&dlg, "lblEstimate"),
-             QStringLiteral("Estimated Time to Complete: 0.00 minutes"));
+    QCOMPARE(text(&dlg, "lblEstimate"), QStringLiteral("Estimated Time to Complete: 0.00 minutes"));
 }
 
 QTEST_MAIN(TestQELProgressDialog)

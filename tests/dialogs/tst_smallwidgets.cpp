@@ -43,8 +43,7 @@ void TestSmallWidgets::multiLineText()
     button.setTopLine(QStringLiteral("top"));
     button.setBottomLine(QStringLiteral("last synchronized today"));
     QCOMPARE(part(&button, "topLineLabel")->text(), QStringLiteral("top"));
-    QCOMPARE(part(&button, "bottomLineLabel")->text(),
-             QStringLiteral("last synchronized today"));
+    QCOMPARE(part(&button, "bottomLineLabel")->text(), QStringLiteral("last synchronized today"));
     button.setTopStyleSheet(QStringLiteral("color:red;"));
     button.setBottomStyleSheet(QStringLiteral("color:blue;"));
     QCOMPARE(part(&button, "topLineLabel")->styleSheet(), QStringLiteral("color:red;"));
@@ -124,8 +123,8 @@ void TestSmallWidgets::hintShowsOnlyWhenEmpty()
     for (int y = 0; y < hinted.height(); ++y) {
         for (int x = 8; x < 60; ++x) {
             const QColor c = hinted.pixelColor(x, y);
-            if (c != plain.pixelColor(x, y) && qAbs(c.red() - c.green()) < 8
-                && qAbs(c.green() - c.blue()) < 12 && c.red() > 100 && c.red() < 230)
+            if (c != plain.pixelColor(x, y) && qAbs(c.red() - c.green()) < 8 &&
+                qAbs(c.green() - c.blue()) < 12 && c.red() > 100 && c.red() < 230)
                 ++grey;
         }
     }

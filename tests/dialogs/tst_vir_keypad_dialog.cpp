@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "core/qelsettings.h"
 #include "dialogs/dialogsession.h"
 #include "dialogs/dialogsettings.h"
 #include "dialogs/pushbutton.h"
 #include "dialogs/vir_keypad_dialog.h"
-#include "core/qelsettings.h"
 #include "support/testsupport.h"
 
 class FakeWindow : public QWidget
