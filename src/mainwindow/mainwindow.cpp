@@ -47,6 +47,7 @@ int MainWindow::init()
     dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     settingsDir = dataLocation + QStringLiteral("/Vantrel Settings");
     configFile = settingsDir + QStringLiteral("/config.dat");
+    QDir().mkpath(settingsDir);
 
     readSettings();
     setLanguage();

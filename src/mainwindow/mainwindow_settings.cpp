@@ -12,7 +12,7 @@
 #include <QTreeView>
 
 #include "core/qellogger.h"
-#include "mainwindow/settingsstore.h"
+#include "core/qelsettings.h"
 #include "mainwindow/mainwindowform.h"
 
 namespace {
@@ -23,7 +23,7 @@ constexpr int kPreferredCipher = 3;
 
 void MainWindow::readSettings()
 {
-    SettingsStore &s = SettingsStore::instance();
+    QELSettings &s = *QELSettings::getInstance();
     s.setFileName(configFile);
     s.beginGroup(QStringLiteral("Settings"));
     s.read();
@@ -58,7 +58,7 @@ void MainWindow::readSettings()
 
 void MainWindow::writeSettings()
 {
-    SettingsStore &s = SettingsStore::instance();
+    QELSettings &s = *QELSettings::getInstance();
     s.setFileName(configFile);
     s.beginGroup(QStringLiteral("Settings"));
 

@@ -24,7 +24,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/programentry.h"
-#include "mainwindow/settingsstore.h"
+#include "support/testsupport.h"
 
 namespace {
 
@@ -109,8 +109,12 @@ class tst_mainwindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { SettingsStore::instance().clear(); }
+    // Every test keeps its settings in a folder of its own.
+    void init()
+    {
+        m_home.reset(new TestSupport::TempDir);
+        qputenv("XDG_DATA_HOME", m_home->path().toUtf8());
+    }
     void cleanup() { MainWindow::setMessageResponder({}); }
 
     void constructionWithoutStartUp();
@@ -132,6 +136,9 @@ private slots:
     void iconModeKeepsCurrentItem();
     void toolBarButtons();
     void failedStartUpNeverShowsWindow();
+
+private:
+    std::unique_ptr<TestSupport::TempDir> m_home;
 };
 
 void tst_mainwindow::constructionWithoutStartUp()

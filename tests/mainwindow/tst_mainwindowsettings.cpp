@@ -12,7 +12,8 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
-#include "mainwindow/settingsstore.h"
+#include "core/qelsettings.h"
+#include "support/testsupport.h"
 
 namespace {
 
@@ -39,10 +40,12 @@ class tst_mainwindowsettings : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // Every test keeps its settings in a folder of its own; nothing of an
+    // earlier test stays in the shared store, which re-reads the file.
     void init()
     {
-        SettingsStore::instance().clear();
+        m_home.reset(new TestSupport::TempDir);
+        qputenv("XDG_DATA_HOME", m_home->path().toUtf8());
         MainWindow::curLanguage.clear();
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
@@ -59,6 +62,34 @@ private slots:
     void languageSetUp();
     void translationsInResources();
     void translatorReplacedNotStacked();
+
+private:
+    // The settings file a window of this test reads, made with the values.
+    static void storeSettings(const QVariantMap &values)
+    {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                            + QStringLiteral("/Vantrel Settings");
+        QVERIFY(QDir().mkpath(dir));
+        QELSettings &s = *QELSettings::getInstance();
+        s.setFileName(dir + QStringLiteral("/config.dat"));
+        s.read();
+        s.beginGroup(QStringLiteral("Settings"));
+        for (auto it = values.begin(); it != values.end(); ++it)
+            s.setValue(it.key(), it.value());
+        s.endGroup();
+        QCOMPARE(s.write(), 0);
+    }
+    // The settings in the file a window wrote, read by a store of their own.
+    static QVariant storedValue(const MainWindow &w, const QString &name)
+    {
+        QELSettings s;
+        s.setFileName(w.configFilePath());
+        s.read();
+        s.beginGroup(QStringLiteral("Settings"));
+        return s.value(name);
+    }
+
+    std::unique_ptr<TestSupport::TempDir> m_home;
 };
 
 void tst_mainwindowsettings::defaultsWithoutSettings()
@@ -84,16 +115,13 @@ void tst_mainwindowsettings::defaultsWithoutSettings()
 
 void tst_mainwindowsettings::storedValuesAreRead()
 {
-    SettingsStore &s = SettingsStore::instance();
-    s.beginGroup(QStringLiteral("Settings"));
-    s.setValue(QStringLiteral("encryptionMethod"), 1);
-    s.setValue(QStringLiteral("MinuteOfTimeOut"), 0);
-    s.setValue(QStringLiteral("passwordhint"), QStringLiteral("the blue one"));
-    s.setValue(QStringLiteral("MountType"), 0);
-    s.setValue(QStringLiteral("RetentionBackup"), true);
-    s.setValue(QStringLiteral("NumberOfBackups"), 2);
-    s.setValue(QStringLiteral("doNotShowHowTo"), true);
-    s.endGroup();
+    storeSettings({{"encryptionMethod", 1},
+                   {"MinuteOfTimeOut", 0},
+                   {"passwordhint", QStringLiteral("the blue one")},
+                   {"MountType", 0},
+                   {"RetentionBackup", true},
+                   {"NumberOfBackups", 2},
+                   {"doNotShowHowTo", true}});
 
     MainWindow w;
     w.init();
@@ -110,7 +138,8 @@ void tst_mainwindowsettings::storedValuesAreRead()
 
 void tst_mainwindowsettings::layoutWrittenAndReadBack()
 {
-    QByteArray mainState, compState, header;
+    QByteArray mainState, compState;
+    QString configFile;
     {
         MainWindow w;
         w.init();
@@ -121,14 +150,15 @@ void tst_mainwindowsettings::layoutWrittenAndReadBack()
         mainState = w.form()->mainSplitter->saveState();
         compState = w.form()->computerSplitter->saveState();
         w.writeSettings();
+        configFile = w.configFilePath();
     }
-    SettingsStore &s = SettingsStore::instance();
-    QVERIFY(s.hasValue(QStringLiteral("Settings/size")));
-    QVERIFY(s.hasValue(QStringLiteral("Settings/pos")));
-    QVERIFY(s.hasValue(QStringLiteral("Settings/MainWindow/geometry")));
-    QVERIFY(s.hasValue(QStringLiteral("Settings/MainWindow/windowState")));
-    QVERIFY(s.hasValue(QStringLiteral("Settings/treeHeader")));
-    QVERIFY(s.hasValue(QStringLiteral("Settings/comp_treeHeader")));
+    QVERIFY(QFile::exists(configFile));
+    QELSettings s;
+    s.setFileName(configFile);
+    QCOMPARE(s.read(), 0);
+    for (const char *key : {"size", "pos", "MainWindow/geometry", "MainWindow/windowState",
+                            "treeHeader", "comp_treeHeader"})
+        QVERIFY2(s.hasValue(QStringLiteral("Settings/") + QLatin1String(key)), key);
     s.beginGroup(QStringLiteral("Settings"));
     QCOMPARE(s.value(QStringLiteral("size")).toSize(), QSize(1100, 640));
     QCOMPARE(s.value(QStringLiteral("splitterSizes")).toByteArray(), mainState);
@@ -156,36 +186,34 @@ void tst_mainwindowsettings::checkUpdateSchedule()
     QFETCH(QVariant, stored);
     QFETCH(int, expected);
     QFETCH(bool, dateSet);
-    SettingsStore &s = SettingsStore::instance();
-    if (stored.isValid()) {
-        s.beginGroup(QStringLiteral("Settings"));
-        s.setValue(QStringLiteral("CheckUpdate"), stored);
-        s.endGroup();
-    }
+    if (stored.isValid())
+        storeSettings({{"CheckUpdate", stored}});
     MainWindow w;
     w.init();
     w.writeSettings();
-    s.beginGroup(QStringLiteral("Settings"));
-    QCOMPARE(s.value(QStringLiteral("CheckUpdate")).toInt(), expected);
-    QCOMPARE(s.hasValue(QStringLiteral("Settings/DateCheckUpdate")), dateSet);
+    QCOMPARE(storedValue(w, "CheckUpdate").toInt(), expected);
+    QCOMPARE(storedValue(w, "DateCheckUpdate").isValid(), dateSet);
     if (dateSet)
-        QCOMPARE(s.value(QStringLiteral("DateCheckUpdate")).toDate(), QDate::currentDate());
-    s.endGroup();
+        QCOMPARE(storedValue(w, "DateCheckUpdate").toDate(), QDate::currentDate());
 }
 
 void tst_mainwindowsettings::secondWriteWithNothingMovedWritesNothing()
 {
     MainWindow w;
     w.init();
-    SettingsStore &s = SettingsStore::instance();
     w.writeSettings();
-    QCOMPARE(s.writeCount(), 1);
-    QVERIFY(!s.isDirty());
+    QVERIFY(QFile::exists(w.configFilePath()));
+    QVERIFY(!QELSettings::getInstance()->isDirty());
+
+    // Nothing moved: the store stays clean and the (removed) file is not
+    // written again.
+    QVERIFY(QFile::remove(w.configFilePath()));
     w.writeSettings();
-    QCOMPARE(s.writeCount(), 1);
+    QVERIFY(!QFile::exists(w.configFilePath()));
+
     w.form()->mainSplitter->setSizes({100, 400});
     w.writeSettings();
-    QCOMPARE(s.writeCount(), 2);
+    QVERIFY(QFile::exists(w.configFilePath()));
 }
 
 void tst_mainwindowsettings::localeFolding_data()
@@ -238,12 +266,8 @@ void tst_mainwindowsettings::languageSetUp()
     QFETCH(QString, language);
     QFETCH(int, row);
     QFETCH(bool, rightToLeft);
-    if (stored.isValid()) {
-        SettingsStore &s = SettingsStore::instance();
-        s.beginGroup(QStringLiteral("Settings"));
-        s.setValue(QStringLiteral("Language"), stored);
-        s.endGroup();
-    }
+    if (stored.isValid())
+        storeSettings({{"Language", stored}});
     LocaleWindow w(system);
     w.init();
     QCOMPARE(MainWindow::curLanguage, language);
