@@ -510,6 +510,7 @@ void tst_mainwindow::timerRestartsOnActivity()
     w.createAutoLockTimer();
     w.form()->centralStackedWidget->setCurrentIndex(1);
     QTimer *t = w.inactivityTimer();
+    t->setTimerType(Qt::PreciseTimer); // exact remaining times to compare
     t->setInterval(60000);
     w.startTimeOut();
     QTest::qWait(120);
