@@ -82,9 +82,10 @@ public:
     void setConfigFilePath(const QString &path) { configFile = path; }
 
     // ---------------------------------------------------------------------
-    // Process-wide login state read by the rest of the program. These few
-    // are the ones the window's own settings and language code use; they
-    // move to the shared login-state unit once it exists.
+    // Process-wide login state read by the rest of the program: the few
+    // values the window's settings and language code use. They give way to
+    // the shared login state (MainWindowState, which MainWindow then derives
+    // from) together with mainwindow_statics.cpp.
     static QString curLanguage;
     static int backupLocation;
     static int numberOfBackups;
@@ -153,5 +154,5 @@ private:
 
 // The interface languages: display names and the program's own codes, row i
 // of one belonging to row i of the other.
-extern const QStringList languageList;
-extern const QStringList languageListShort;
+extern QStringList languageList;
+extern QStringList languageListShort;

@@ -3,7 +3,7 @@
 
 #include "mainwindow/mainwindow.h"
 
-const QStringList languageList = {
+QStringList languageList = {
     QStringLiteral("Deutsch"),
     QStringLiteral("Nederlands"),
     QStringLiteral("English"),
@@ -19,7 +19,7 @@ const QStringList languageList = {
     QString::fromUtf8("\u0627\u0644\u0652\u0639\u064E\u0631\u064E\u0628\u064A\u0651\u0629"),
 };
 
-const QStringList languageListShort = {
+QStringList languageListShort = {
     QStringLiteral("de_DE"), QStringLiteral("nl_NL"), QStringLiteral("en_US"),
     QStringLiteral("es_ES"), QStringLiteral("fr_FR"), QStringLiteral("it_IT"),
     QStringLiteral("ja_JP"), QStringLiteral("ko_KO"), QStringLiteral("pt_PT"),
