@@ -11,7 +11,8 @@
 
 IconProvider *IconProvider::self = nullptr;
 
-namespace {
+namespace
+{
 
 // The last size an icon offers in normal mode and off state, with the number
 // of sizes it offers.

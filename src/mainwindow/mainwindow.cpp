@@ -11,13 +11,13 @@
 #include "core/qellogger.h"
 #include "mainwindow/mainwindowform.h"
 
-namespace {
+namespace
+{
 // Inactivity time-out while the login page shows after a normal start.
 constexpr int kLoginPageTimeOutMs = 300000;
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     ui = new MainWindowForm;
     ui->setupUi(this);

@@ -15,7 +15,8 @@
 #include "core/qelsettings.h"
 #include "mainwindow/mainwindowform.h"
 
-namespace {
+namespace
+{
 const QString kEnglish = QStringLiteral("en_US");
 // The preferred cipher for new vaults when none is stored (AES512).
 constexpr int kPreferredCipher = 3;
@@ -29,10 +30,8 @@ void MainWindow::readSettings()
     s.read();
 
     ui->mainSplitter->restoreState(s.value(QStringLiteral("splitterSizes")).toByteArray());
-    ui->computerSplitter->restoreState(
-        s.value(QStringLiteral("comp_splitterSizes")).toByteArray());
-    const QByteArray treeHeader =
-        s.value(QStringLiteral("treeHeader"), QByteArray()).toByteArray();
+    ui->computerSplitter->restoreState(s.value(QStringLiteral("comp_splitterSizes")).toByteArray());
+    const QByteArray treeHeader = s.value(QStringLiteral("treeHeader"), QByteArray()).toByteArray();
     if (!treeHeader.isEmpty())
         ui->treeView->header()->restoreState(treeHeader);
     ui->fsTreeView->header()->restoreState(
@@ -88,8 +87,8 @@ QString MainWindow::languageForLocale(const QString &localeName, const QStringLi
     QString code = localeName;
     if (code == QLatin1String("zh_CN") || code == QLatin1String("zh_SG"))
         code = QStringLiteral("zh_CN");
-    else if (code == QLatin1String("zh_HK") || code == QLatin1String("zh_MO")
-             || code == QLatin1String("zh_TW"))
+    else if (code == QLatin1String("zh_HK") || code == QLatin1String("zh_MO") ||
+             code == QLatin1String("zh_TW"))
         code = QStringLiteral("zh_TW");
     else if (code.startsWith(QLatin1String("ar")))
         code = QStringLiteral("ar_AR");
@@ -117,9 +116,8 @@ void MainWindow::setLanguage()
 
     const int row = languageCodes.indexOf(curLanguage);
     ui->cboLanguage->setCurrentIndex(row >= 0 ? row + 1 : 0);
-    QApplication::setLayoutDirection(curLanguage.startsWith(QLatin1String("ar"))
-                                         ? Qt::RightToLeft
-                                         : Qt::LeftToRight);
+    QApplication::setLayoutDirection(curLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
+                                                                                 : Qt::LeftToRight);
 }
 
 void MainWindow::removeTranslator()
@@ -153,7 +151,6 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
         }
         ui->retranslateUi(this);
     }
-    QApplication::setLayoutDirection(curLanguage.startsWith(QLatin1String("ar"))
-                                         ? Qt::RightToLeft
-                                         : Qt::LeftToRight);
+    QApplication::setLayoutDirection(curLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
+                                                                                 : Qt::LeftToRight);
 }

@@ -7,7 +7,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 // Icons of the place buttons: the desktop theme's, or the style's where the
 // theme has none (offscreen and minimal sessions).
@@ -57,11 +58,16 @@ void MainWindowForm::complete(const QStringList &languageNames)
 
     // Header buttons of the vault pane and place buttons of the computer pane.
     const QList<QPair<QToolButton *, QAction *>> buttons = {
-        {btnMoveBack, actionMoveBack},       {btnMoveForward, actionMoveForward},
-        {btnMoveHome, actionMoveHome},       {btnAddFiles, actionAdd_Files},
-        {btnNewFolder, actionNew_Folder},    {btnCopyItem, actionCopyItem},
-        {btnCutItem, actionCutItem},         {btnPasteItem, actionPasteItem},
-        {btnBrowseComputer, actionBrowseComputer}, {btnBrowseDesktop, actionBrowseDesktop},
+        {btnMoveBack, actionMoveBack},
+        {btnMoveForward, actionMoveForward},
+        {btnMoveHome, actionMoveHome},
+        {btnAddFiles, actionAdd_Files},
+        {btnNewFolder, actionNew_Folder},
+        {btnCopyItem, actionCopyItem},
+        {btnCutItem, actionCutItem},
+        {btnPasteItem, actionPasteItem},
+        {btnBrowseComputer, actionBrowseComputer},
+        {btnBrowseDesktop, actionBrowseDesktop},
         {btnBrowseMyDocuments, actionBrowseMyDocuments},
     };
     for (const auto &b : buttons)
@@ -82,5 +88,4 @@ void MainWindowForm::complete(const QStringList &languageNames)
 
     // Appending after row 0 keeps the current index, so no slot fires.
     cboLanguage->addItems(languageNames);
-
 }

@@ -8,15 +8,17 @@
 
 #include "mainwindow/mainwindow.h"
 
-namespace {
+namespace
+{
 
 // Waits while the event loop keeps running, in slices of at most 100 ms.
 void waitWithEvents(int ms)
 {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents,
-                                        int(qMin<qint64>(100, qMax<qint64>(1, deadline.remainingTime()))));
+        QCoreApplication::processEvents(
+            QEventLoop::AllEvents,
+            int(qMin<qint64>(100, qMax<qint64>(1, deadline.remainingTime()))));
 }
 
 } // namespace

@@ -10,5 +10,4 @@ class MainWindow;
 // sequence. When that returns 0 the window is shown and the event loop runs,
 // and its result is returned; otherwise the window is never shown and the
 // result is 0. The window is destroyed before the splash screen.
-int runProgram(const std::function<std::unique_ptr<MainWindow>()> &makeWindow,
-               int splashMs = 1000);
+int runProgram(const std::function<std::unique_ptr<MainWindow>()> &makeWindow, int splashMs = 1000);

@@ -5,8 +5,7 @@
 
 #include "core/qellogger.h"
 
-SingleInstanceSegment::SingleInstanceSegment(const QString &key, QObject *parent)
-    : QObject(parent)
+SingleInstanceSegment::SingleInstanceSegment(const QString &key, QObject *parent) : QObject(parent)
 {
     m_memory.setKey(key);
     if (m_memory.attach(QSharedMemory::ReadWrite)) {

@@ -9,15 +9,16 @@
 #include "browser/iconprovider.h"
 #include "support/testsupport.h"
 
-namespace {
+namespace
+{
 
 bool isRed(QRgb c)
 {
     return qAlpha(c) > 200 && qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
 }
 
-QString writeImage(const TestSupport::TempDir &dir, const QString &name, QSize size,
-                   QColor left, QColor right)
+QString writeImage(const TestSupport::TempDir &dir, const QString &name, QSize size, QColor left,
+                   QColor right)
 {
     QImage img(size, QImage::Format_ARGB32);
     img.fill(left);
@@ -71,8 +72,10 @@ void tst_iconprovider::cacheKeys()
     QCOMPARE(IconProvider::fileIconKey("README"), IconProvider::fileIconKey("Makefile"));
     QCOMPARE(IconProvider::fileIconKey("archive.tar.gz"), QStringLiteral("gz"));
     QVERIFY(IconProvider::fileIconKey("A.TXT") != IconProvider::fileIconKey("a.txt"));
-    QVERIFY(IconProvider::overlayKey("a.png", "b.png") != IconProvider::overlayKey("b.png", "a.png"));
-    QCOMPARE(IconProvider::badgeKey(":/res/refresh_32.png", 12), QStringLiteral(":/res/refresh_32.png#12"));
+    QVERIFY(IconProvider::overlayKey("a.png", "b.png") !=
+            IconProvider::overlayKey("b.png", "a.png"));
+    QCOMPARE(IconProvider::badgeKey(":/res/refresh_32.png", 12),
+             QStringLiteral(":/res/refresh_32.png#12"));
     QVERIFY(IconProvider::badgeKey("x", 3) != IconProvider::badgeKey("x", 12));
     QCOMPARE(IconProvider::mirrorKey("p", true), QStringLiteral("pM1"));
     QCOMPARE(IconProvider::mirrorKey("p", false), QStringLiteral("pM0"));

@@ -26,14 +26,14 @@
 #include "mainwindow/programentry.h"
 #include "support/testsupport.h"
 
-namespace {
+namespace
+{
 
 // Answers every text of the form's context with a marked copy.
 class MarkingTranslator : public QTranslator
 {
 public:
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         if (qstrcmp(context, "MainWindowClass") != 0 || !sourceText || !*sourceText)
             return QString();
@@ -206,20 +206,53 @@ void tst_mainwindow::objectNames_data()
     for (const auto &r : rows)
         QTest::newRow(r.name) << r.name << r.cls << r.ancestor;
 
-    const char *actions[] = {
-        "actionNew_Folder", "actionNew_Vault", "actionNew_Flash", "actionAdd_Existing_Vault",
-        "actionRemove_Vault", "actionAdd_Files", "actionDecrypt_File", "actionLock",
-        "actionExit", "actionCopyItem", "actionCutItem", "actionPasteItem",
-        "actionRenameItem", "actionDeleteItem", "actionMoveItem", "actionSelectAll",
-        "actionSynchronize", "actionAddSyncPeer", "actionChange_Password",
-        "actionBackupAllVault", "actionRestore_Vault", "actionOptions", "actionDetails",
-        "actionList", "actionThumbnail", "actionVaultProperty", "actionSupport_Center",
-        "actionCheckUpdate", "actionAbout", "actionArchive", "actionMoveBack",
-        "actionMoveForward", "actionMoveHome", "actionRestoreItem", "actionOpenInFinder",
-        "actionBackupVault", "actionRemove_Folder", "actionBrowseComputer",
-        "actionBrowseDesktop", "actionBrowseMyDocuments", "actionLocalRenameItem",
-        "actionLocalDeleteItem", "actionShowName", "actionShowType", "actionShowDateModified",
-        "actionShowDateCreated", "actionShowOriginalSize"};
+    const char *actions[] = {"actionNew_Folder",
+                             "actionNew_Vault",
+                             "actionNew_Flash",
+                             "actionAdd_Existing_Vault",
+                             "actionRemove_Vault",
+                             "actionAdd_Files",
+                             "actionDecrypt_File",
+                             "actionLock",
+                             "actionExit",
+                             "actionCopyItem",
+                             "actionCutItem",
+                             "actionPasteItem",
+                             "actionRenameItem",
+                             "actionDeleteItem",
+                             "actionMoveItem",
+                             "actionSelectAll",
+                             "actionSynchronize",
+                             "actionAddSyncPeer",
+                             "actionChange_Password",
+                             "actionBackupAllVault",
+                             "actionRestore_Vault",
+                             "actionOptions",
+                             "actionDetails",
+                             "actionList",
+                             "actionThumbnail",
+                             "actionVaultProperty",
+                             "actionSupport_Center",
+                             "actionCheckUpdate",
+                             "actionAbout",
+                             "actionArchive",
+                             "actionMoveBack",
+                             "actionMoveForward",
+                             "actionMoveHome",
+                             "actionRestoreItem",
+                             "actionOpenInFinder",
+                             "actionBackupVault",
+                             "actionRemove_Folder",
+                             "actionBrowseComputer",
+                             "actionBrowseDesktop",
+                             "actionBrowseMyDocuments",
+                             "actionLocalRenameItem",
+                             "actionLocalDeleteItem",
+                             "actionShowName",
+                             "actionShowType",
+                             "actionShowDateModified",
+                             "actionShowDateCreated",
+                             "actionShowOriginalSize"};
     for (const char *a : actions)
         QTest::newRow(a) << a << "QAction" << none;
 }
@@ -286,16 +319,26 @@ void tst_mainwindow::shortcuts_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("exit") << "actionExit" << "Ctrl+Q";
-    QTest::newRow("copy") << "actionCopyItem" << "Ctrl+C";
-    QTest::newRow("cut") << "actionCutItem" << "Ctrl+X";
-    QTest::newRow("paste") << "actionPasteItem" << "Ctrl+V";
-    QTest::newRow("rename") << "actionRenameItem" << "F2";
-    QTest::newRow("delete") << "actionDeleteItem" << "Ctrl+D";
-    QTest::newRow("select all") << "actionSelectAll" << "Ctrl+A";
-    QTest::newRow("local rename") << "actionLocalRenameItem" << "F2";
-    QTest::newRow("local delete") << "actionLocalDeleteItem" << "Ctrl+D";
-    QTest::newRow("lock") << "actionLock" << "";
+    QTest::newRow("exit") << "actionExit"
+                          << "Ctrl+Q";
+    QTest::newRow("copy") << "actionCopyItem"
+                          << "Ctrl+C";
+    QTest::newRow("cut") << "actionCutItem"
+                         << "Ctrl+X";
+    QTest::newRow("paste") << "actionPasteItem"
+                           << "Ctrl+V";
+    QTest::newRow("rename") << "actionRenameItem"
+                            << "F2";
+    QTest::newRow("delete") << "actionDeleteItem"
+                            << "Ctrl+D";
+    QTest::newRow("select all") << "actionSelectAll"
+                                << "Ctrl+A";
+    QTest::newRow("local rename") << "actionLocalRenameItem"
+                                  << "F2";
+    QTest::newRow("local delete") << "actionLocalDeleteItem"
+                                  << "Ctrl+D";
+    QTest::newRow("lock") << "actionLock"
+                          << "";
 }
 
 void tst_mainwindow::shortcuts()
@@ -320,16 +363,16 @@ void tst_mainwindow::menusAndToolbar()
                                      : a->objectName());
         return out;
     };
-    QCOMPARE(names(ui->menuBar), (QStringList{"menuFile", "menuEdit", "menuTool", "menuView",
-                                             "menuHelps"}));
-    QCOMPARE(names(ui->menuFile),
-             (QStringList{"menuNew", "-", "actionAdd_Existing_Vault", "actionRemove_Vault", "-",
-                          "actionAdd_Files", "actionDecrypt_File", "-", "actionLock",
-                          "actionExit"}));
+    QCOMPARE(names(ui->menuBar),
+             (QStringList{"menuFile", "menuEdit", "menuTool", "menuView", "menuHelps"}));
+    QCOMPARE(
+        names(ui->menuFile),
+        (QStringList{"menuNew", "-", "actionAdd_Existing_Vault", "actionRemove_Vault", "-",
+                     "actionAdd_Files", "actionDecrypt_File", "-", "actionLock", "actionExit"}));
     QCOMPARE(names(ui->menuNew),
              (QStringList{"actionNew_Folder", "actionNew_Vault", "actionNew_Flash"}));
     QCOMPARE(names(ui->menuView), (QStringList{"actionDetails", "actionList", "actionThumbnail",
-                                              "actionVaultProperty"}));
+                                               "actionVaultProperty"}));
 
     // Start-up puts Lock, Synchronize and Versioning left of the stretch and
     // hides them while the login page shows.
@@ -351,8 +394,8 @@ void tst_mainwindow::styleSheetAndSize()
 {
     MainWindow w;
     const QString css = w.styleSheet();
-    for (const char *sel : {"#main_ToolBar", "#statusBar", "#qelViewHeaderFrame",
-                            "#comViewHeaderFrame"}) {
+    for (const char *sel :
+         {"#main_ToolBar", "#statusBar", "#qelViewHeaderFrame", "#comViewHeaderFrame"}) {
         QVERIFY2(css.contains(QLatin1String(sel)), sel);
         QVERIFY(w.findChild<QWidget *>(QString::fromLatin1(sel + 1)));
     }
@@ -429,9 +472,9 @@ void tst_mainwindow::showMessageAnswers()
 {
     MainWindow w;
     answerNextBox(QStringLiteral(" No "));
-    const int answer = w.showMessage(QMessageBox::Question, QStringLiteral("Title"),
-                                     QStringLiteral("Go on?"),
-                                     {QStringLiteral(" Yes "), QStringLiteral(" No ")});
+    const int answer =
+        w.showMessage(QMessageBox::Question, QStringLiteral("Title"), QStringLiteral("Go on?"),
+                      {QStringLiteral(" Yes "), QStringLiteral(" No ")});
     QCOMPARE(answer, 1);
 
     answerNextBox(QStringLiteral("OK"));
@@ -455,9 +498,9 @@ void tst_mainwindow::showMessageClosedByLock()
         }
     });
     poll->start();
-    const int answer = w.showMessage(QMessageBox::Warning, QStringLiteral("Title"),
-                                     QStringLiteral("Text"),
-                                     {QStringLiteral(" Yes "), QStringLiteral(" No ")});
+    const int answer =
+        w.showMessage(QMessageBox::Warning, QStringLiteral("Title"), QStringLiteral("Text"),
+                      {QStringLiteral(" Yes "), QStringLiteral(" No ")});
     QCOMPARE(answer, -1);
     QVERIFY(!w.inactivityTimer()->isActive()); // stopped again after the box
 }
@@ -477,9 +520,9 @@ void tst_mainwindow::showMessageResponderSeam()
              1);
     QCOMPARE(seen, labels);
     // An answer outside the labels counts as closed without a button.
-    QCOMPARE(w.showMessage(QMessageBox::Question, QStringLiteral("bad"), QStringLiteral("x"),
-                           labels),
-             -1);
+    QCOMPARE(
+        w.showMessage(QMessageBox::Question, QStringLiteral("bad"), QStringLiteral("x"), labels),
+        -1);
 }
 
 void tst_mainwindow::timerLocksAfterInterval()

@@ -10,21 +10,19 @@
 #include <QTranslator>
 #include <QTreeView>
 
+#include "core/qelsettings.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
-#include "core/qelsettings.h"
 #include "support/testsupport.h"
 
-namespace {
+namespace
+{
 
 // A window whose system locale is given by the test.
 class LocaleWindow : public MainWindow
 {
 public:
-    explicit LocaleWindow(const QString &locale)
-        : m_locale(locale)
-    {
-    }
+    explicit LocaleWindow(const QString &locale) : m_locale(locale) {}
 
 protected:
     QString systemLocaleName() const override { return m_locale; }
@@ -67,8 +65,8 @@ private:
     // The settings file a window of this test reads, made with the values.
     static void storeSettings(const QVariantMap &values)
     {
-        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                            + QStringLiteral("/Vantrel Settings");
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                            QStringLiteral("/Vantrel Settings");
         QVERIFY(QDir().mkpath(dir));
         QELSettings &s = *QELSettings::getInstance();
         s.setFileName(dir + QStringLiteral("/config.dat"));
@@ -220,20 +218,34 @@ void tst_mainwindowsettings::localeFolding_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("code");
-    QTest::newRow("German") << "de_DE" << "de_DE";
-    QTest::newRow("Chinese, China") << "zh_CN" << "zh_CN";
-    QTest::newRow("Chinese, Singapore") << "zh_SG" << "zh_CN";
-    QTest::newRow("Chinese, Hong Kong") << "zh_HK" << "zh_TW";
-    QTest::newRow("Chinese, Macao") << "zh_MO" << "zh_TW";
-    QTest::newRow("Chinese, Taiwan") << "zh_TW" << "zh_TW";
-    QTest::newRow("Arabic, Egypt") << "ar_EG" << "ar_AR";
-    QTest::newRow("Arabic, bare") << "ar" << "ar_AR";
-    QTest::newRow("Korean") << "ko_KR" << "en_US";
-    QTest::newRow("Turkish") << "tr_TR" << "en_US";
-    QTest::newRow("Brazilian") << "pt_BR" << "en_US";
-    QTest::newRow("Austrian") << "de_AT" << "en_US";
-    QTest::newRow("C") << "C" << "en_US";
-    QTest::newRow("lower-case code") << "de_de" << "en_US";
+    QTest::newRow("German") << "de_DE"
+                            << "de_DE";
+    QTest::newRow("Chinese, China") << "zh_CN"
+                                    << "zh_CN";
+    QTest::newRow("Chinese, Singapore") << "zh_SG"
+                                        << "zh_CN";
+    QTest::newRow("Chinese, Hong Kong") << "zh_HK"
+                                        << "zh_TW";
+    QTest::newRow("Chinese, Macao") << "zh_MO"
+                                    << "zh_TW";
+    QTest::newRow("Chinese, Taiwan") << "zh_TW"
+                                     << "zh_TW";
+    QTest::newRow("Arabic, Egypt") << "ar_EG"
+                                   << "ar_AR";
+    QTest::newRow("Arabic, bare") << "ar"
+                                  << "ar_AR";
+    QTest::newRow("Korean") << "ko_KR"
+                            << "en_US";
+    QTest::newRow("Turkish") << "tr_TR"
+                             << "en_US";
+    QTest::newRow("Brazilian") << "pt_BR"
+                               << "en_US";
+    QTest::newRow("Austrian") << "de_AT"
+                              << "en_US";
+    QTest::newRow("C") << "C"
+                       << "en_US";
+    QTest::newRow("lower-case code") << "de_de"
+                                     << "en_US";
 }
 
 void tst_mainwindowsettings::localeFolding()
@@ -250,13 +262,20 @@ void tst_mainwindowsettings::languageSetUp_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("stored German") << QVariant("de_DE") << "fr_FR" << "de_DE" << 1 << false;
-    QTest::newRow("stored Arabic") << QVariant("ar_AR") << "de_DE" << "ar_AR" << 13 << true;
-    QTest::newRow("empty, Hong Kong") << QVariant("") << "zh_HK" << "zh_TW" << 12 << false;
-    QTest::newRow("empty, Egypt") << QVariant("") << "ar_EG" << "ar_AR" << 13 << true;
-    QTest::newRow("empty, Korea") << QVariant("") << "ko_KR" << "en_US" << 3 << false;
-    QTest::newRow("absent: English") << QVariant() << "ja_JP" << "en_US" << 3 << false;
-    QTest::newRow("stored unknown kept") << QVariant("sv_SE") << "de_DE" << "sv_SE" << 0 << false;
+    QTest::newRow("stored German") << QVariant("de_DE") << "fr_FR"
+                                   << "de_DE" << 1 << false;
+    QTest::newRow("stored Arabic") << QVariant("ar_AR") << "de_DE"
+                                   << "ar_AR" << 13 << true;
+    QTest::newRow("empty, Hong Kong") << QVariant("") << "zh_HK"
+                                      << "zh_TW" << 12 << false;
+    QTest::newRow("empty, Egypt") << QVariant("") << "ar_EG"
+                                  << "ar_AR" << 13 << true;
+    QTest::newRow("empty, Korea") << QVariant("") << "ko_KR"
+                                  << "en_US" << 3 << false;
+    QTest::newRow("absent: English") << QVariant() << "ja_JP"
+                                     << "en_US" << 3 << false;
+    QTest::newRow("stored unknown kept") << QVariant("sv_SE") << "de_DE"
+                                         << "sv_SE" << 0 << false;
 }
 
 void tst_mainwindowsettings::languageSetUp()

@@ -11,7 +11,10 @@ class tst_singleinstancesegment : public QObject
     Q_OBJECT
 
 private:
-    static QString freshKey() { return QStringLiteral("vantrel-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces); }
+    static QString freshKey()
+    {
+        return QStringLiteral("vantrel-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    }
 
 private slots:
     void secondInstanceDetectedAndHeard();
