@@ -32,18 +32,26 @@ bool SingleInstanceSegment::sendMessage(const QString &message)
 {
     if (!m_running)
         return false;
-    QByteArray bytes = QByteArray(1, '1') + message.toUtf8();
-    bytes.append('\0');
     if (!m_memory.lock())
         return false;
     const int size = m_memory.size();
-    const int n = qMin(size, bytes.size());
+    if (size < 2) {
+        m_memory.unlock();
+        return false;
+    }
+    // Flag, text, zero byte. A text too long for the segment is cut at a
+    // character boundary so that it still reads as whole characters.
+    QByteArray text = message.toUtf8();
+    if (text.size() > size - 2) {
+        int cut = size - 2;
+        while (cut > 0 && (uchar(text.at(cut)) & 0xC0) == 0x80)
+            --cut;
+        text.truncate(cut);
+    }
     char *data = static_cast<char *>(m_memory.data());
-    std::memcpy(data, bytes.constData(), size_t(n));
-    if (n > 0)
-        data[n - 1] = '\0'; // a cut message still ends in a zero byte
-    if (n == 1)
-        data[0] = '1';
+    data[0] = '1';
+    std::memcpy(data + 1, text.constData(), size_t(text.size()));
+    data[1 + text.size()] = '\0';
     m_memory.unlock();
     return true;
 }

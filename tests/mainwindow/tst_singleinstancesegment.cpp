@@ -83,6 +83,14 @@ void tst_singleinstancesegment::longMessageIsCut()
     // Flag byte and terminating zero take two bytes of the segment.
     QCOMPARE(got.size(), SingleInstanceSegment::kSegmentSize - 2);
     QVERIFY(text.startsWith(got));
+
+    // Cut inside a two-byte character: the character is left out whole.
+    const QString wide = QString(SingleInstanceSegment::kSegmentSize - 3, QLatin1Char('b')) +
+                         QString::fromUtf8("\u00e4\u00e4");
+    QVERIFY(second.sendMessage(wide));
+    first.checkForMessage();
+    QCOMPARE(heard.count(), 2);
+    QCOMPARE(heard.at(1).at(0).toString(), wide.left(SingleInstanceSegment::kSegmentSize - 3));
 }
 
 void tst_singleinstancesegment::pollingDeliversMessages()
