@@ -141,9 +141,9 @@ def vgradient(top, bottom, height):
 
 
 def sidebar():
-    c = Canvas(165, 405)
-    c.rect(0, 0, 165, 405, vgradient((236, 242, 249), (205, 220, 238), 405))
-    c.rect(163, 0, 165, 405, (180, 196, 218))
+    c = Canvas(205, 405)
+    c.rect(0, 0, 205, 405, vgradient((236, 242, 249), (205, 220, 238), 405))
+    c.rect(203, 0, 205, 405, (180, 196, 218))
     c.save("Sidebar_background.png")
 
 
@@ -182,9 +182,9 @@ def contract():
 
 def logo_dravik():
     c = Canvas(190, 42)
-    c.polygon([(8, 6), (30, 6), (30, 22), (19, 36), (8, 22)], WHITE)
+    c.polygon([(8, 6), (30, 6), (30, 22), (19, 36), (8, 22)], DARKGREEN)
     c.polygon([(11, 9), (27, 9), (27, 21), (19, 32), (11, 21)], GREEN)
-    c.text(42, 10, "DRAVIK", 3.2, WHITE)
+    c.text(42, 10, "DRAVIK", 3.2, DARKGREEN)
     c.save("vt_logo_dravik.png")
 
 
