@@ -16,7 +16,9 @@
 namespace
 {
 
-constexpr qint64 kChunk = 64 * 1024;
+// One buffer per call. Larger than the worker's 64 KiB chunks (which bound its
+// cancel latency): fewer system calls, the same bytes.
+constexpr qint64 kChunk = 1024 * 1024;
 
 void openSource(QFile &file, const QString &path)
 {
