@@ -43,7 +43,7 @@ void syncFolder(const QString &folder)
     }
 }
 
-constexpr qint64 kChunk = 64 * 1024;
+constexpr qint64 kChunk = 16 * 1024;
 
 } // namespace
 
@@ -317,8 +317,8 @@ qint64 QELCryptoFile::writeData(const char *data, qint64 len)
         return w;
     }
     const qint64 p = pos();
-    QByteArray buffer(int(qMin(len, kChunk)), Qt::Uninitialized);
-    unsigned char *buf = reinterpret_cast<unsigned char *>(buffer.data());
+    // Data streams write a few bytes at a time: a stack buffer, no allocation.
+    unsigned char buf[kChunk];
     qint64 done = 0;
     while (done < len) {
         const qint64 n = qMin(len - done, kChunk);
@@ -336,7 +336,7 @@ qint64 QELCryptoFile::writeData(const char *data, qint64 len)
             break;
         }
     }
-    OPENSSL_cleanse(buf, size_t(buffer.size()));
+    OPENSSL_cleanse(buf, size_t(qMin(len, kChunk)));
     if (done == 0 && len > 0)
         return -1;
     return done;
