@@ -97,10 +97,10 @@ int QELCryptoFile::openForWriting(QIODevice::OpenMode mode, QELCipher cipher, co
                                          QIODevice::NewOnly | QIODevice::Unbuffered;
     bool opened = false;
     for (int attempt = 0; attempt < 16 && !opened; ++attempt) {
-        const QString temp =
-            QStringLiteral("%1/.%2.%3.tmp")
-                .arg(folder, info.fileName())
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString temp = folder + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+                             QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                      QLatin1Char('0')) +
+                             QStringLiteral(".tmp");
         setFileName(temp);
         opened = QFile::open(tempMode);
         if (!opened && QFileInfo::exists(temp))

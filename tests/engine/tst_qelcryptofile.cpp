@@ -331,7 +331,8 @@ void TestQELCryptoFile::failedRandomSource()
 void TestQELCryptoFile::atomicReplace()
 {
     TestSupport::TempDir dir;
-    const QString path = dir.file("index.dat");
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("50% %1 %2")));
+    const QString path = dir.file("50% %1 %2/index.dat");
     const QELKey key;
     QCOMPARE(writeContainer(path, QELCipherAES512, key, patterned(5000)), 0);
     {
@@ -345,7 +346,7 @@ void TestQELCryptoFile::atomicReplace()
         QCOMPARE(old.readAll(), patterned(5000));
         f.cancelWriting();
     }
-    QCOMPARE(entries(dir.path()), QStringList{"index.dat"});
+    QCOMPARE(entries(QFileInfo(path).path()), QStringList{"index.dat"});
     {
         QELCryptoFile f(path);
         QCOMPARE(f.open(QIODevice::WriteOnly, QELCipherAES512, key, 1), 0);
@@ -353,7 +354,7 @@ void TestQELCryptoFile::atomicReplace()
         f.close();
         QCOMPARE(f.fileName(), path);
     }
-    QCOMPARE(entries(dir.path()), QStringList{"index.dat"});
+    QCOMPARE(entries(QFileInfo(path).path()), QStringList{"index.dat"});
     QCOMPARE(QFileInfo(path).size(), qint64(24 + 11));
 }
 
