@@ -1,12 +1,12 @@
 #include "filecipher.h"
 
+#include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "engine/qelcrypto.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <openssl/crypto.h>
@@ -73,13 +73,6 @@ bool transformLoop(QFileDevice &in, QFileDevice &out, const unsigned char *iv, Q
     return ok;
 }
 
-QDateTime creationTime(const QString &path)
-{
-    const QFileInfo info(path);
-    const QDateTime born = info.birthTime();
-    return born.isValid() ? born : info.lastModified();
-}
-
 } // namespace
 
 int FileCipher::encryptFile(const QString &source, const QString &destination, QELCipher cipher,
@@ -97,8 +90,8 @@ int FileCipher::encryptFile(const QString &source, const QString &destination, Q
         out.cancelWriting();
         return NoIv;
     }
-    if (QELCrypto::writeFileHeader(&out, iv, creationTime(source), QFileInfo(source).fileName(),
-                                   cipher, key) != 0) {
+    if (QELCrypto::writeFileHeader(&out, iv, FileUtils::created(source),
+                                   FileUtils::getFileName(source), cipher, key) != 0) {
         QELLOG(Error) << "error during writeFileHeader";
         out.cancelWriting();
         return HeaderWrite;
