@@ -11,6 +11,7 @@
 
 #include <openssl/crypto.h>
 
+#include <fcntl.h>
 #include <memory>
 
 namespace
@@ -19,6 +20,7 @@ namespace
 // One buffer per call. Larger than the worker's 64 KiB chunks (which bound its
 // cancel latency): fewer system calls, the same bytes.
 constexpr qint64 kChunk = 1024 * 1024;
+constexpr qint64 kWriteBack = 16 * kChunk;
 
 void openSource(QFile &file, const QString &path)
 {
@@ -68,6 +70,12 @@ bool transformLoop(QFileDevice &in, QFileDevice &out, const unsigned char *iv, Q
             break;
         }
         position += quint64(n);
+        // Start writing back what is done, so that the sync before the
+        // output replaces the destination has little left to wait for.
+        const qint64 written = qint64(position) - QELCrypto::HeaderSize;
+        if (written % kWriteBack == 0 && out.handle() >= 0)
+            ::sync_file_range(out.handle(), written - kWriteBack + QELCrypto::HeaderSize,
+                              kWriteBack, SYNC_FILE_RANGE_WRITE);
     }
     OPENSSL_cleanse(buffer.get(), size_t(kChunk));
     return ok;
