@@ -28,7 +28,12 @@ class QELAes;
 // that close() or commit() renames over the file once everything was written
 // and synced; on any write failure the old file stays as it was. While open
 // for writing, fileName() is the temporary file's; targetFileName() is the
-// container's.
+// container's. Writes are collected up to 64 KiB before they reach the disk,
+// so a failure of the last ones shows only in commit(): writers check its
+// result (and their stream's status), not just call close().
+//
+// Random access works anywhere in the payload: every byte is transformed at
+// its absolute position.
 class QELCryptoFile : public QFile
 {
 public:
