@@ -6,7 +6,7 @@
 
 // Error codes of the engine. The numbers are stored and returned as plain
 // integers by several operations (12 wrong key, 13 locked): never renumber.
-enum QELErrorCode {
+enum QELErrorCode : int {
     QEL_NO_ERROR = 0,
     QEL_GENERAL_ERROR = 1,
     QEL_DISK_FULL = 2,

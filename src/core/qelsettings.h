@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The application's persistent settings: one flat map from full keys
+// ("Settings/Language") to values, kept in memory and saved whole to one file
+// (config.dat). One shared instance serves the GUI thread; it has no lock.
+//
+// The file is a bare QDataStream (version Qt_5_4, big-endian) of the map,
+// written from the last key to the first, with no header.
+class QELSettings
+{
+public:
+    QELSettings();
+    ~QELSettings();
+
+    static QELSettings *getInstance();
+
+    void setFileName(const QString &name);
+
+    void beginGroup(const QString &group);
+    void endGroup();
+
+    // An equal value (variant equality) already stored changes nothing and
+    // leaves the store clean.
+    void setValue(const QString &name, const QVariant &value);
+    // The name is qualified by the open groups; with none open the key is
+    // "/" followed by the name.
+    QVariant value(const QString &name) const;
+    QVariant value(const QString &name, const QVariant &defaultValue) const;
+
+    // Full keys, no group prefix, in the shared instance.
+    static QVariant getValue(const QString &fullKey);
+    static QVariant getValue(const QString &fullKey, const QVariant &defaultValue);
+    bool hasValue(const QString &fullKey) const;
+
+    bool isDirty() const;
+
+    // Replaces the values by the file's content. 0 when the file was read or
+    // does not exist (empty settings); 1 when it cannot be opened or is
+    // damaged or truncated, and the settings are then empty, never partial.
+    int read();
+    // Saves the values through a temporary file that replaces the old one
+    // only when everything was written: 0, or 1 with the old file untouched
+    // and the store still dirty.
+    int write();
+
+private:
+    Q_DISABLE_COPY(QELSettings)
+    QString makekey(const QString &name) const;
+    void logValues() const;
+
+    QMap<QString, QVariant> values;
+    QStringList groups;
+    QString fileName;
+    bool dirty = false;
+};
