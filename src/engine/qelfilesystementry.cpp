@@ -70,3 +70,11 @@ void registerFileSystemEntryListMetaType()
     }();
     Q_UNUSED(done);
 }
+
+// Registered as soon as the program (or a test) that uses the vault list is
+// loaded, before any settings file is read.
+static void registerAtStart()
+{
+    registerFileSystemEntryListMetaType();
+}
+Q_CONSTRUCTOR_FUNCTION(registerAtStart)
