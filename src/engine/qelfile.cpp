@@ -258,6 +258,8 @@ bool QELFile::open(QIODevice::OpenMode mode)
     if (size == 0 || truncate) {
         // A new copy: a truncating open writes a fresh header with a new IV
         // at once, so no write can land where the header belongs.
+        if (mode & QIODevice::WriteOnly)
+            FileUtils::makePath(QFileInfo(copy).absolutePath());
         if (!m_file.open(mode | (truncate ? QIODevice::Truncate : QIODevice::NotOpen))) {
             QELLOG(Error) << "cannot open file" << copy;
             throw QELException(QStringLiteral("cannot open file ") + copy);
