@@ -1,0 +1,143 @@
+#include "filecipher.h"
+
+#include "core/qelexception.h"
+#include "core/qellogger.h"
+#include "engine/qelcrypto.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <openssl/crypto.h>
+
+#include <memory>
+
+namespace
+{
+
+constexpr qint64 kChunk = 64 * 1024;
+
+void openSource(QFile &file, const QString &path)
+{
+    if (!file.open(QIODevice::ReadOnly)) {
+        QELLOG(Error) << "cannot open file for read" << path;
+        throw QELException(QStringLiteral("cannot open file for read ") + path);
+    }
+}
+
+void openDestination(QSaveFile &file, const QString &path)
+{
+    // Unbuffered: every write reports its own count. A buffered QSaveFile
+    // can lose the tail of a partial write (a full disk) and still commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        QELLOG(Error) << "cannot open file for write" << path;
+        throw QELException(QStringLiteral("cannot open file for write ") + path);
+    }
+}
+
+// Copies the rest of `in` to `out`, transforming each chunk at its absolute
+// position: the output position when encrypting, the input's when decrypting
+// (both run from 512 on). False on a read error, a short write or a refused
+// transform.
+bool transformLoop(QFileDevice &in, QFileDevice &out, const unsigned char *iv, QELCipher cipher,
+                   const QELKey &key)
+{
+    std::unique_ptr<char[]> buffer(new char[kChunk]);
+    unsigned char *data = reinterpret_cast<unsigned char *>(buffer.get());
+    quint64 position = QELCrypto::HeaderSize;
+    bool ok = true;
+    for (;;) {
+        const qint64 n = in.read(buffer.get(), kChunk);
+        if (n < 0) {
+            QELLOG(Error) << "error reading file" << in.errorString();
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (QELCrypto::encryptBlock(data, int(n), position, iv, cipher, key) != 0) {
+            ok = false;
+            break;
+        }
+        if (out.write(buffer.get(), n) != n) {
+            QELLOG(Error) << "error writing file" << out.errorString();
+            ok = false;
+            break;
+        }
+        position += quint64(n);
+    }
+    OPENSSL_cleanse(buffer.get(), size_t(kChunk));
+    return ok;
+}
+
+QDateTime creationTime(const QString &path)
+{
+    const QFileInfo info(path);
+    const QDateTime born = info.birthTime();
+    return born.isValid() ? born : info.lastModified();
+}
+
+} // namespace
+
+int FileCipher::encryptFile(const QString &source, const QString &destination, QELCipher cipher,
+                            QELKey key)
+{
+    QELLOG(Debug) << "encrypting" << source << destination;
+    QFile in(source);
+    openSource(in, source);
+    QSaveFile out(destination);
+    openDestination(out, destination);
+
+    unsigned char iv[16] = {};
+    if (!QELCrypto::randomBytes(iv, QELCrypto::IvLength)) {
+        QELLOG(Error) << "Could not create random bytes.";
+        out.cancelWriting();
+        return NoIv;
+    }
+    if (QELCrypto::writeFileHeader(&out, iv, creationTime(source), QFileInfo(source).fileName(),
+                                   cipher, key) != 0) {
+        QELLOG(Error) << "error during writeFileHeader";
+        out.cancelWriting();
+        return HeaderWrite;
+    }
+    if (!transformLoop(in, out, iv, cipher, key)) {
+        out.cancelWriting();
+        return IoError;
+    }
+    if (!out.commit()) {
+        QELLOG(Error) << "error writing file" << out.errorString();
+        return IoError;
+    }
+    return Ok;
+}
+
+int FileCipher::decryptFile(const QString &source, const QString &destination, QELCipher cipher,
+                            QELKey key)
+{
+    QELLOG(Debug) << "decrypting" << source << destination;
+    QFile in(source);
+    openSource(in, source);
+
+    // The header is checked before the destination is touched.
+    unsigned char iv[16] = {};
+    QDateTime created;
+    QString name;
+    if (QELCrypto::readFileHeader(&in, iv, &created, &name, cipher, key) != 0) {
+        QELLOG(Error) << "Error during readFileHeader";
+        return BadHeader;
+    }
+    QELLOG(Debug) << "read header name" << name << created.toString();
+
+    QSaveFile out(destination);
+    openDestination(out, destination);
+    if (!transformLoop(in, out, iv, cipher, key)) {
+        out.cancelWriting();
+        return IoError;
+    }
+    if (!out.commit()) {
+        QELLOG(Error) << "error writing file" << out.errorString();
+        return IoError;
+    }
+    return Ok;
+}

@@ -1,0 +1,343 @@
+#include "qelcryptofile.h"
+
+#include "core/qellogger.h"
+#include "engine/qelaes.h"
+#include "engine/qelcipherprops.h"
+#include "engine/qelcrypto.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <openssl/crypto.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+
+void putLE32(unsigned char *p, quint32 v)
+{
+    p[0] = uchar(v);
+    p[1] = uchar(v >> 8);
+    p[2] = uchar(v >> 16);
+    p[3] = uchar(v >> 24);
+}
+
+quint32 getLE32(const unsigned char *p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+constexpr qint64 kChunk = 64 * 1024;
+
+} // namespace
+
+QELCryptoFile::QELCryptoFile(const QString &name) : QFile(name) {}
+
+QELCryptoFile::~QELCryptoFile()
+{
+    if (isOpen())
+        close();
+    resetKey();
+}
+
+int QELCryptoFile::open(QIODevice::OpenMode mode, QELCipher cipher, QELKey key,
+                        unsigned int version)
+{
+    return open(mode, &cipher, key, &version);
+}
+
+int QELCryptoFile::open(QIODevice::OpenMode mode, QELCipher *cipher, QELKey key,
+                        unsigned int *version)
+{
+    if (isOpen())
+        close();
+    resetKey();
+    m_writeFailed = false;
+    if (mode & QIODevice::WriteOnly) {
+        if (!cipher || !QELCipherProps::isValid(*cipher)) {
+            QELLOG(Error) << "QELCryptoFile: cannot write cipher" << (cipher ? int(*cipher) : -1);
+            return BadMode;
+        }
+        if (key.size() < QELCipherProps::bytesOf(*cipher)) {
+            QELLOG(Error) << "QELCryptoFile: key of" << key.size() << "bytes too short for cipher"
+                          << int(*cipher);
+            return BadMode;
+        }
+        return openForWriting(mode, *cipher, key, version ? *version : 1u);
+    }
+    if (mode & QIODevice::ReadOnly)
+        return openForReading(mode, cipher, key, version);
+    return BadMode;
+}
+
+int QELCryptoFile::openForWriting(QIODevice::OpenMode mode, QELCipher cipher, const QELKey &key,
+                                  unsigned int version)
+{
+    // A fresh temporary sibling, so that a failure never touches the file.
+    const QString target = fileName();
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    const QIODevice::OpenMode tempMode = (mode & QIODevice::ReadOnly) | QIODevice::WriteOnly |
+                                         QIODevice::NewOnly | QIODevice::Unbuffered;
+    bool opened = false;
+    for (int attempt = 0; attempt < 16 && !opened; ++attempt) {
+        const QString temp =
+            QStringLiteral("%1/.%2.%3.tmp")
+                .arg(folder, info.fileName())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        setFileName(temp);
+        opened = QFile::open(tempMode);
+        if (!opened && QFileInfo::exists(temp))
+            continue;
+        break;
+    }
+    if (!opened) {
+        QELLOG(Error) << "QELCryptoFile: cannot open for writing" << target << errorString();
+        setFileName(target);
+        return OpenFailed;
+    }
+    m_target = target;
+    if (info.exists())
+        setPermissions(QFile::permissions(target));
+
+    unsigned char head[20];
+    putLE32(head, Magic);
+    putLE32(head + 4, version);
+    putLE32(head + 8, quint32(qint32(cipher)));
+    if (write(reinterpret_cast<const char *>(head), 12) != 12) {
+        QELLOG(Error) << "QELCryptoFile: cannot write the header" << errorString();
+        discardTemporary();
+        return OpenFailed;
+    }
+    if (!QELCrypto::randomBytes(m_iv, 8)) {
+        QELLOG(Error) << "Could not create random bytes.";
+        discardTemporary();
+        return Unreadable;
+    }
+    if (write(reinterpret_cast<const char *>(m_iv), 8) != 8 || !setUpKey(cipher, key)) {
+        QELLOG(Error) << "QELCryptoFile: cannot write the header" << errorString();
+        discardTemporary();
+        return OpenFailed;
+    }
+    putLE32(head, Magic);
+    if (write(reinterpret_cast<const char *>(head), 4) != 4) {
+        QELLOG(Error) << "QELCryptoFile: cannot write the header" << errorString();
+        discardTemporary();
+        return OpenFailed;
+    }
+    return Ok;
+}
+
+int QELCryptoFile::openForReading(QIODevice::OpenMode mode, QELCipher *cipher, const QELKey &key,
+                                  unsigned int *version)
+{
+    if (!QFile::open((mode & ~(QIODevice::Truncate | QIODevice::Append)) | QIODevice::Unbuffered))
+        return OpenFailed;
+    unsigned char head[20];
+    if (read(reinterpret_cast<char *>(head), 4) != 4) {
+        QFile::close();
+        return Unreadable;
+    }
+    if (getLE32(head) != Magic) {
+        QFile::close();
+        return NotContainer;
+    }
+    if (read(reinterpret_cast<char *>(head + 4), 4) != 4) {
+        QFile::close();
+        return Unreadable;
+    }
+    if (version)
+        *version = getLE32(head + 4);
+    if (read(reinterpret_cast<char *>(head + 8), 4) != 4) {
+        QFile::close();
+        return Unreadable;
+    }
+    const qint32 stored = qint32(getLE32(head + 8));
+    if (cipher)
+        *cipher = QELCipher(stored);
+    // A damaged or crafted cipher field must not drive the key set-up.
+    if (!QELCipherProps::isValid(stored)) {
+        QELLOG(Error) << "QELCryptoFile: invalid cipher in header" << stored;
+        QFile::close();
+        return Unreadable;
+    }
+    if (read(reinterpret_cast<char *>(m_iv), 8) != 8) {
+        QFile::close();
+        return Unreadable;
+    }
+    if (key.size() < QELCipherProps::bytesOf(stored)) {
+        QELLOG(Error) << "QELCryptoFile: key of" << key.size() << "bytes too short for cipher"
+                      << stored;
+        QFile::close();
+        resetKey();
+        return WrongKey;
+    }
+    if (!setUpKey(QELCipher(stored), key)) {
+        QFile::close();
+        resetKey();
+        return OpenFailed;
+    }
+    unsigned char check[4];
+    if (read(reinterpret_cast<char *>(check), 4) != 4) {
+        QFile::close();
+        resetKey();
+        return Unreadable;
+    }
+    if (getLE32(check) != Magic) {
+        QFile::close();
+        resetKey();
+        return WrongKey;
+    }
+    return Ok;
+}
+
+bool QELCryptoFile::setUpKey(QELCipher cipher, const QELKey &key)
+{
+    const QELCipherProps props(cipher);
+    m_material = key.deriveKey(props.lengthInBits());
+    if (m_material.size() != props.lengthInBytes())
+        return false;
+    m_aes.reset(new QELAes(reinterpret_cast<const unsigned char *>(m_material.constData())));
+    if (!m_aes->isValid())
+        return false;
+    m_layers = props.layers();
+    m_encrypt = true;
+    return true;
+}
+
+void QELCryptoFile::resetKey()
+{
+    m_encrypt = false;
+    m_aes.reset();
+    if (!m_material.isEmpty() && m_material.isDetached())
+        OPENSSL_cleanse(m_material.data(), size_t(m_material.size()));
+    m_material.clear();
+    m_layers = 0;
+}
+
+void QELCryptoFile::discardTemporary()
+{
+    const QString temp = fileName();
+    QFile::close();
+    QFile::remove(temp);
+    if (!m_target.isEmpty())
+        setFileName(m_target);
+    m_target.clear();
+    resetKey();
+}
+
+bool QELCryptoFile::commit()
+{
+    if (m_target.isEmpty()) {
+        if (isOpen())
+            QFile::close();
+        resetKey();
+        return true;
+    }
+    bool ok = isOpen() && !m_writeFailed && error() == QFileDevice::NoError;
+    if (ok && ::fsync(handle()) != 0) {
+        QELLOG(Error) << "QELCryptoFile: sync failed" << m_target << std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) {
+        QELLOG(Error) << "QELCryptoFile: write failed, keeping" << m_target << errorString();
+        discardTemporary();
+        return false;
+    }
+    const QString temp = fileName();
+    QFile::close();
+    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(m_target).constData()) !=
+        0) {
+        QELLOG(Error) << "QELCryptoFile: cannot replace" << m_target << std::strerror(errno);
+        QFile::remove(temp);
+        ok = false;
+    } else {
+        syncFolder(QFileInfo(m_target).absolutePath());
+    }
+    setFileName(m_target);
+    m_target.clear();
+    resetKey();
+    return ok;
+}
+
+void QELCryptoFile::cancelWriting()
+{
+    if (!m_target.isEmpty())
+        discardTemporary();
+}
+
+void QELCryptoFile::close()
+{
+    if (!m_target.isEmpty()) {
+        commit();
+        return;
+    }
+    if (isOpen())
+        QFile::close();
+    resetKey();
+}
+
+qint64 QELCryptoFile::readData(char *data, qint64 maxlen)
+{
+    if (!m_encrypt)
+        return QFile::readData(data, maxlen);
+    const qint64 p = pos();
+    const qint64 n = QFile::readData(data, maxlen);
+    if (n > 0 && !QELCrypto::layeredTransform(*m_aes, m_iv, m_material, m_layers, quint64(p),
+                                              reinterpret_cast<unsigned char *>(data), size_t(n))) {
+        OPENSSL_cleanse(data, size_t(n));
+        setErrorString(QStringLiteral("decryption failed"));
+        return -1;
+    }
+    return n;
+}
+
+qint64 QELCryptoFile::writeData(const char *data, qint64 len)
+{
+    if (!m_encrypt) {
+        const qint64 w = QFile::writeData(data, len);
+        if (w != len)
+            m_writeFailed = true;
+        return w;
+    }
+    const qint64 p = pos();
+    QByteArray buffer(int(qMin(len, kChunk)), Qt::Uninitialized);
+    unsigned char *buf = reinterpret_cast<unsigned char *>(buffer.data());
+    qint64 done = 0;
+    while (done < len) {
+        const qint64 n = qMin(len - done, kChunk);
+        std::memcpy(buf, data + done, size_t(n));
+        if (!QELCrypto::layeredTransform(*m_aes, m_iv, m_material, m_layers, quint64(p + done), buf,
+                                         size_t(n))) {
+            m_writeFailed = true;
+            break;
+        }
+        const qint64 w = QFile::writeData(reinterpret_cast<const char *>(buf), n);
+        if (w > 0)
+            done += w;
+        if (w != n) {
+            m_writeFailed = true;
+            break;
+        }
+    }
+    OPENSSL_cleanse(buf, size_t(buffer.size()));
+    if (done == 0 && len > 0)
+        return -1;
+    return done;
+}

@@ -1,0 +1,211 @@
+#include "qelcryptothread.h"
+
+#include "core/qellogger.h"
+#include "engine/qelcrypto.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+
+#include <openssl/crypto.h>
+
+#include <memory>
+
+namespace
+{
+
+constexpr qint64 kChunk = 64 * 1024;
+
+} // namespace
+
+QELCryptoThread::QELCryptoThread() : QThread(nullptr), m_key(QELKey::fromBytes(QByteArray())) {}
+
+QELCryptoThread::~QELCryptoThread()
+{
+    m_cancel.store(true);
+    wait();
+}
+
+void QELCryptoThread::setKey(const QELKey &key, QELCipher cipher)
+{
+    m_key = key;
+    m_cipher = cipher;
+}
+
+void QELCryptoThread::run()
+{
+    m_result.store(Done);
+    m_cancel.store(false);
+    int r;
+    switch (m_mode) {
+    case Encrypt:
+        r = encrypt(m_source, m_destination);
+        break;
+    case Decrypt:
+        r = decrypt(m_source, m_destination);
+        break;
+    default:
+        QELLOG(Error) << "unknown crypto function:" << m_mode;
+        r = 1;
+        break;
+    }
+    if (r > 0)
+        m_result.store(m_cancel.load() ? Cancelled : Failed);
+}
+
+int QELCryptoThread::encrypt(const QString &source, const QString &destination)
+{
+    QELLOG(Debug) << "threaded encrypting" << source << "to" << destination;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        emit QELFileAccessDeny(
+            tr("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
+        return 1;
+    }
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        emit QELCryptToError(
+            tr("Cannot open file for write %1\nError: %2").arg(destination, out.errorString()));
+        return 2;
+    }
+    unsigned char iv[16] = {};
+    if (!QELCrypto::randomBytes(iv, QELCrypto::IvLength)) {
+        QELLOG(Error) << "Could not create random bytes.";
+        out.cancelWriting();
+        return 3;
+    }
+    if (QELCrypto::writeFileHeader(&out, iv, m_created, m_name, m_cipher, m_key) != 0) {
+        QELLOG(Error) << "error during writeFileHeader";
+        out.cancelWriting();
+        return 4;
+    }
+
+    std::unique_ptr<char[]> buffer(new char[kChunk]);
+    unsigned char *data = reinterpret_cast<unsigned char *>(buffer.get());
+    const qint64 total = in.size() + QELCrypto::HeaderSize;
+    qint64 position = out.pos();
+    QElapsedTimer clock;
+    clock.start();
+    int last = 0;
+    emit progress(0);
+    int code = 0;
+    for (;;) {
+        const qint64 n = in.read(buffer.get(), kChunk);
+        if (n < 0) {
+            QELLOG(Error) << "error reading file" << in.errorString();
+            code = 4;
+            break;
+        }
+        if (n > 0) {
+            if (QELCrypto::encryptBlock(data, int(n), quint64(position), iv, m_cipher, m_key) !=
+                0) {
+                code = 4;
+                break;
+            }
+            if (out.write(buffer.get(), n) != n) {
+                QELLOG(Error) << "error writing file" << out.errorString();
+                code = 4;
+                break;
+            }
+            position += n;
+        }
+        const int percent = total > 0 ? int(qMin<qint64>(position * 100 / total, 100)) : 100;
+        if (percent != last && (clock.elapsed() > 100 || percent == 100)) {
+            emit progress(percent);
+            clock.restart();
+            last = percent;
+        }
+        if (m_cancel.load()) {
+            code = 5;
+            break;
+        }
+        if (n < kChunk)
+            break;
+    }
+    OPENSSL_cleanse(buffer.get(), size_t(kChunk));
+    if (code != 0) {
+        out.cancelWriting();
+        return code;
+    }
+    if (!out.commit()) {
+        QELLOG(Error) << "error writing file" << out.errorString();
+        return 4;
+    }
+    return 0;
+}
+
+int QELCryptoThread::decrypt(const QString &source, const QString &destination)
+{
+    QELLOG(Debug) << "threaded decrypting" << source << "to" << destination;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        emit QELFileAccessDeny(
+            tr("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
+        return 1;
+    }
+    // A file that cannot hold a header is refused before anything is written.
+    const qint64 total = in.size();
+    unsigned char iv[16] = {};
+    if (total < QELCrypto::HeaderSize || QELCrypto::readFileHeader(&in, iv) != 0) {
+        QELLOG(Error) << "Error during readFileHeader" << total;
+        return 3;
+    }
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        emit QELCryptToError(
+            tr("Cannot open file for write %1\nError: %2").arg(destination, out.errorString()));
+        return 2;
+    }
+
+    std::unique_ptr<char[]> buffer(new char[kChunk]);
+    unsigned char *data = reinterpret_cast<unsigned char *>(buffer.get());
+    qint64 position = in.pos();
+    QElapsedTimer clock;
+    clock.start();
+    int last = 0;
+    emit progress(0);
+    int code = 0;
+    for (;;) {
+        const qint64 n = in.read(buffer.get(), kChunk);
+        if (n < 0) {
+            QELLOG(Error) << "error reading file" << in.errorString();
+            code = 4;
+            break;
+        }
+        if (n > 0) {
+            if (QELCrypto::decryptBlock(data, int(n), quint64(position), iv, m_cipher, m_key) !=
+                0) {
+                code = 4;
+                break;
+            }
+            if (out.write(buffer.get(), n) != n) {
+                QELLOG(Error) << "error writing file" << out.errorString();
+                code = 4;
+                break;
+            }
+            position += n;
+        }
+        const int percent = int(qMin<qint64>(position * 100 / total, 100));
+        if (percent != last && (clock.elapsed() > 100 || percent == 100)) {
+            emit progress(percent);
+            clock.restart();
+            last = percent;
+        }
+        if (m_cancel.load()) {
+            code = 3;
+            break;
+        }
+        if (n < kChunk)
+            break;
+    }
+    OPENSSL_cleanse(buffer.get(), size_t(kChunk));
+    if (code != 0) {
+        out.cancelWriting();
+        return code;
+    }
+    if (!out.commit()) {
+        QELLOG(Error) << "error writing file" << out.errorString();
+        return 4;
+    }
+    return 0;
+}

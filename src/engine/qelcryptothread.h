@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/qelcipher.h"
+#include "engine/qelkey.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+// The worker that encrypts one plain file into the user-file format, or
+// decrypts one back, per start(), reporting progress and honouring a cancel
+// request. The caller sets the job before start() and reads the result once
+// isRunning() is false.
+//
+// The destination is written to a temporary sibling and renamed over the
+// destination path only when the job completes: after a failure or a cancel
+// no partial output is left and an existing file there keeps its content.
+class QELCryptoThread : public QThread
+{
+    Q_OBJECT
+public:
+    enum Mode { Encrypt = 0, Decrypt = 1 };
+    enum Result { Done = 0, Cancelled = 1, Failed = 2 };
+
+    QELCryptoThread();
+    ~QELCryptoThread() override;
+
+    void setKey(const QELKey &key, QELCipher cipher);
+    QELCipher cipher() const { return m_cipher; }
+
+    void setSource(const QString &path) { m_source = path; }
+    QString source() const { return m_source; }
+    void setDestination(const QString &path) { m_destination = path; }
+    QString destination() const { return m_destination; }
+    // Name and time stored in the header of an encrypted file.
+    void setName(const QString &name) { m_name = name; }
+    QString name() const { return m_name; }
+    void setCreated(const QDateTime &created) { m_created = created; }
+    QDateTime created() const { return m_created; }
+    void setMode(int mode) { m_mode = mode; }
+    int mode() const { return m_mode; }
+
+    // Asks the running job to stop after its current 64 KiB chunk. run()
+    // clears the request when a job starts.
+    void setCancel(bool cancel) { m_cancel.store(cancel); }
+    bool isCancelled() const { return m_cancel.load(); }
+    int result() const { return m_result.load(); }
+
+    // The job bodies. encrypt: 0 done; 1 source not opened (QELFileAccessDeny);
+    // 2 destination not opened (QELCryptToError); 3 no random IV; 4 header
+    // not written, read or write error; 5 cancelled. decrypt: 0 done; 1; 2; 3
+    // cancelled or no header (a source shorter than 512 bytes); 4 read or
+    // write error.
+    int encrypt(const QString &source, const QString &destination);
+    int decrypt(const QString &source, const QString &destination);
+
+signals:
+    void progress(int percentDone);
+    void QELCryptToError(const QString &msg);
+    void QELFileAccessDeny(const QString &msg);
+
+protected:
+    void run() override;
+
+private:
+    QString m_source;
+    QString m_destination;
+    QString m_name;
+    QDateTime m_created;
+    QELKey m_key;
+    QELCipher m_cipher = QELCipherNone;
+    int m_mode = Encrypt;
+    std::atomic<bool> m_cancel{false};
+    std::atomic<int> m_result{Done};
+};
