@@ -127,17 +127,9 @@ void QELFile::encrypt(const QString &sourcePath)
     if (copy.isEmpty())
         throw QELException(tr("Encryption failed."));
     FileUtils::makePath(QFileInfo(copy).absolutePath());
-    // A new copy replaces the old one only when it is complete.
-    const QString tmp = copy + QStringLiteral(".tmp");
-    int r = 1;
-    try {
-        r = FileCipher::encryptFile(sourcePath, tmp, vault->cipher, vault->key);
-    } catch (const QELException &) {
-        QFile::remove(tmp);
-        throw;
-    }
-    if (r != 0 || !FileUtils::rename(tmp, copy)) {
-        QFile::remove(tmp);
+    // FileCipher replaces the copy only with a complete new one.
+    const int r = FileCipher::encryptFile(sourcePath, copy, vault->cipher, vault->key);
+    if (r != 0) {
         QELLOG(Error) << "encryption failed" << sourcePath << r;
         throw QELException(tr("Encryption failed."));
     }
@@ -163,24 +155,20 @@ void QELFile::encrypt(const QString &sourcePath, QELCryptoThread *worker)
     if (copy.isEmpty())
         throw QELException(tr("Encryption failed."));
     FileUtils::makePath(QFileInfo(copy).absolutePath());
-    const QString tmp = copy + QStringLiteral(".tmp");
 
     const QString full = GetFullPath();
     const int slash = full.indexOf(QLatin1Char('/'));
     worker->setKey(vault->key, vault->cipher);
     worker->setCreated(GetCreatedDate());
     worker->setSource(sourcePath);
-    worker->setDestination(tmp);
+    worker->setDestination(copy); // replaced only when the job completes
     worker->setName(slash >= 0 ? full.mid(slash) : full);
     worker->setMode(0);
     runWorker(worker);
 
-    if (worker->isCanceled()) {
-        QFile::remove(tmp);
+    if (worker->isCancelled())
         return;
-    }
-    if (worker->result() != 0 || !FileUtils::rename(tmp, copy)) {
-        QFile::remove(tmp);
+    if (worker->result() != 0) {
         QELLOG(Error) << "encryption failed" << sourcePath << worker->result();
         throw QELException(tr("Encryption failed."));
     }
