@@ -1,5 +1,6 @@
 // The new-password evaluation: the rules, the match, the strength score and
-// the enabling of the action button, through the free edition's dialog and
+// the enabling of the action button, through both forms that use it (the
+// free edition's dialog and the first-run wizard's password page) and
 // straight on the evaluator.
 #include "scriptedprompter.h"
 
@@ -7,6 +8,7 @@
 #include "engine/qelkey.h"
 #include "wizards/passwordform.h"
 #include "wizards/passwordrules.h"
+#include "wizards/qelregister.h"
 #include "wizards/vtlitecreatepassworddialog.h"
 
 #include <QCheckBox>
@@ -40,6 +42,23 @@ Front liteFront(VTLiteCreatePasswordDialog *d)
     f.boxes[3] = child<QCheckBox>(d, "chkSpecialCharacter");
     f.mismatch = child<QLabel>(d, "lblPasswordMatch");
     f.action = child<QPushButton>(d, "btnOK");
+    f.bar = child<QELStrengthBar>(d, "strengthBar");
+    return f;
+}
+
+// The first-run wizard's password page, the other front end of the same rules.
+Front wizardFront(QELRegister *d)
+{
+    Front f;
+    f.dialog = d;
+    f.password = child<QLineEdit>(d, "lnePassword");
+    f.retyped = child<QLineEdit>(d, "lneRePassword");
+    f.boxes[0] = child<QCheckBox>(d, "chk6Character");
+    f.boxes[1] = child<QCheckBox>(d, "chkUpperLower");
+    f.boxes[2] = child<QCheckBox>(d, "chkNumeric");
+    f.boxes[3] = child<QCheckBox>(d, "chkSpecialCharacter");
+    f.mismatch = child<QLabel>(d, "lblPasswordMatch");
+    f.action = child<QPushButton>(d, "btnFinishCreatePass");
     f.bar = child<QELStrengthBar>(d, "strengthBar");
     return f;
 }
@@ -110,22 +129,32 @@ void TestPasswordEntry::form()
     QFETCH(bool, enabled);
     QFETCH(bool, mismatchShown);
 
-    VTLiteCreatePasswordDialog dialog;
-    Front f = liteFront(&dialog);
-    for (int i = 0; i < 4; ++i)
-        f.boxes[i]->setChecked(rules.at(i) == '1');
-    f.password->setText(password);
-    f.retyped->setText(retyped);
+    VTLiteCreatePasswordDialog lite;
+    QELRegister wizard;
+    for (Front f : {liteFront(&lite), wizardFront(&wizard)}) {
+        for (int i = 0; i < 4; ++i)
+            f.boxes[i]->setChecked(rules.at(i) == '1');
+        f.password->setText(password);
+        f.retyped->setText(retyped);
 
-    QString gotRed;
-    for (int i = 0; i < 4; ++i)
-        gotRed += isRed(f.boxes[i]) ? '1' : '0';
-    QCOMPARE(gotRed, red);
-    QCOMPARE(f.action->isEnabled(), enabled);
-    QCOMPARE(dialog.isValid(), enabled);
-    QCOMPARE(f.mismatch->text().isEmpty(), !mismatchShown);
-    if (mismatchShown)
-        QCOMPARE(f.mismatch->text(), QString("Passwords do not match"));
+        QString gotRed;
+        for (int i = 0; i < 4; ++i)
+            gotRed += isRed(f.boxes[i]) ? '1' : '0';
+        QCOMPARE(gotRed, red);
+        QCOMPARE(f.action->isEnabled(), enabled);
+        QCOMPARE(f.mismatch->text().isEmpty(), !mismatchShown);
+        if (mismatchShown)
+            QCOMPARE(f.mismatch->text(), QString("Passwords do not match"));
+    }
+    QCOMPARE(lite.isValid(), enabled);
+    QCOMPARE(wizard.isValid(), enabled);
+    QCOMPARE(wizard.passwordsMatch, match);
+    if (!password.isEmpty()) { // an untouched field leaves the flags as they start
+        QCOMPARE(wizard.lengthRuleMet, met.at(0) == '1');
+        QCOMPARE(wizard.caseRuleMet, met.at(1) == '1');
+        QCOMPARE(wizard.digitRuleMet, met.at(2) == '1');
+        QCOMPARE(wizard.specialRuleMet, met.at(3) == '1');
+    }
 
     // The same entry on the bare evaluator.
     PasswordRules r;

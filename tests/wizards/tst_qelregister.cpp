@@ -100,6 +100,8 @@ private slots:
     void reuseBothUnderDifferentPasswords();
     void reuseComputerVaultNewDriveVault();
     void declinedReuseSavesListUnderNewPassword();
+    void declinedReuseOnDrive_data();
+    void declinedReuseOnDrive();
 
     void cancelLeavesExistingSetUp_data();
     void cancelLeavesExistingSetUp();
@@ -695,6 +697,30 @@ void TestQELRegister::declinedReuseSavesListUnderNewPassword()
     QVERIFY(reg.passwordHint.isEmpty());
     // No vault was made over the existing one.
     QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
+}
+
+void TestQELRegister::declinedReuseOnDrive_data()
+{
+    QTest::addColumn<bool>("runOnUSB");
+    QTest::newRow("run from this computer") << false;
+    QTest::newRow("run from the drive") << true;
+}
+
+void TestQELRegister::declinedReuseOnDrive()
+{
+    QFETCH(bool, runOnUSB);
+    const Drive drive = addDrive("DATA", "SER1");
+    makeVault(drive.mountPoint + "Vantrel Vault", "pw1", "Drive");
+    MainWindowState::isRunOnUSB = runOnUSB;
+    QELRegister reg;
+    m_prompter->answers << false;
+    chooseDevice(reg, false, true);
+    QCOMPARE(m_prompter->questions,
+             QStringList{"A vault already exists on the flash drive. Do you want to use that vault?"});
+    typePassword(reg, "Newpass12");
+    QCOMPARE(page(reg), int(QELRegister::CompletePage));
+    QVERIFY(QFileInfo::exists(drive.mountPoint + "Vantrel Settings/filesystem.dat"));
+    QCOMPARE(QFileInfo::exists(reg.localSettingsPath + "/filesystem.dat"), !runOnUSB);
 }
 
 // ---- Cancelling ----------------------------------------------------------------------------
