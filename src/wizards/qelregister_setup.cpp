@@ -233,8 +233,12 @@ void QELRegister::addExistingVault()
             if (!QFileInfo::exists(flashVaultPath)) {
                 // A new vault on the drive, under a key of its own.
                 makeVaultFolder(flashVaultPath);
-                if (!newDefaultVault(genAutoUniqueVaultName(), flashVaultPath, QELKey()))
+                if (!newDefaultVault(genAutoUniqueVaultName(), flashVaultPath, QELKey())) {
+                    // Made just now and left empty: gone, so that Next
+                    // starts afresh.
+                    FileUtils::remove(flashVaultPath, false);
                     return;
+                }
                 if (!saveList(flashSettingsPath))
                     return showSaveFailure(flashSettingsPath);
             } else {
