@@ -14,6 +14,7 @@
 #include "engine/qelkeychain.h"
 #include "engine/qelvault.h"
 #include "mainwindow/mainwindowstate.h"
+#include "support/filesizelimit.h"
 #include "support/testsupport.h"
 #include "wizards/qelregister.h"
 
@@ -90,6 +91,8 @@ private slots:
     void firstVaults();
     void setUpFailureStaysOnPasswordPage();
     void nonLatin1PasswordRefused();
+    void vaultThatCannotBeWrittenIsNotListed_data();
+    void vaultThatCannotBeWrittenIsNotListed();
     void flashVaultNames();
 
     void reuseOnThisComputer();
@@ -541,6 +544,40 @@ void TestQELRegister::nonLatin1PasswordRefused()
     QCOMPARE(m_prompter->warnings, QStringList{QELKey::nonLatin1PasswordMessage()});
     QVERIFY(!QFileInfo::exists(home() + "/Vantrel Vault"));
     QVERIFY(!QFileInfo::exists(reg.localSettingsPath + "/filesystem.dat"));
+}
+
+void TestQELRegister::vaultThatCannotBeWrittenIsNotListed_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("existing");
+    QTest::newRow("key chain cannot be written") << 100 << "";
+    QTest::newRow("a key chain is already there") << 0 << "keychain.dat";
+    QTest::newRow("an index is already there") << 0 << "index.dat";
+}
+
+void TestQELRegister::vaultThatCannotBeWrittenIsNotListed()
+{
+    QFETCH(int, limit);
+    QFETCH(QString, existing);
+    const QString folder = home() + "/Vantrel Vault";
+    QVERIFY(QDir().mkpath(folder));
+    if (!existing.isEmpty())
+        QVERIFY(TestSupport::makeFile(folder + "/" + existing, "earlier"));
+    QELRegister reg;
+    bool made;
+    {
+        QScopedPointer<TestSupport::FileSizeLimit> full(
+            limit ? new TestSupport::FileSizeLimit(rlim_t(limit)) : nullptr);
+        made = reg.newDefaultVault("Personal Vault", folder, QELKey());
+    }
+    QVERIFY(!made);
+    QCOMPARE(m_prompter->messages().size(), 1);
+    QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
+    QVERIFY(QELFileSystem::getInstance()->vaultList.isEmpty());
+    const QStringList left = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(left, existing.isEmpty() ? QStringList() : QStringList{existing});
+    if (!existing.isEmpty())
+        QCOMPARE(TestSupport::readAll(folder + "/" + existing), QByteArray("earlier"));
 }
 
 void TestQELRegister::flashVaultNames()
