@@ -38,9 +38,11 @@ case "$mode" in
         exec "$build/src/vantrel" "$@"
         ;;
     test)
-        (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@")
-        # Each fuzz target for a bounded time (VANTREL_FUZZ_SECONDS, default 20).
+        # Each fuzz target for a bounded time (VANTREL_FUZZ_SECONDS, default 20),
+        # then the unit tests, whose summary closes the output.
         fuzz/run.sh "$build-fuzz"
+        cd "$build"
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@"
         ;;
     *)
         echo "usage: $0 run|test" >&2
