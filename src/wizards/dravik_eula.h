@@ -2,13 +2,14 @@
 
 #include <QDialog>
 
-namespace Ui {
+namespace Ui
+{
 class dravik_eula;
 }
 
-// A licence step showing the partner's licence together with the agreement for this program as supplied to the partner. Next accepts only
-// while "I accept the license terms" is ticked; the tick turns Next's balloon
-// from grey to green.
+// A licence step showing the partner's licence together with the agreement for this program as
+// supplied to the partner. Next accepts only while "I accept the license terms" is ticked; the tick
+// turns Next's balloon from grey to green.
 class dravik_eula : public QDialog
 {
     Q_OBJECT

@@ -5,7 +5,8 @@
 
 class QELSettings;
 
-namespace Ui {
+namespace Ui
+{
 class dravik_howto;
 }
 

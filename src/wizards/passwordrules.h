@@ -27,8 +27,7 @@ public:
     void evaluateMatch(const QString &password, const QString &retyped);
     // A rule switched on (re-evaluated at once on the current texts) or off
     // (counts as met and is drawn black).
-    void setRuleInForce(Rule rule, bool inForce, const QString &password,
-                        const QString &retyped);
+    void setRuleInForce(Rule rule, bool inForce, const QString &password, const QString &retyped);
 
     bool isRuleInForce(Rule rule) const { return m_inForce[rule]; }
     bool isRuleMet(Rule rule) const { return m_met[rule]; }

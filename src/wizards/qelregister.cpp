@@ -41,8 +41,7 @@ QELRegister::QELRegister(QWidget *parent) : QDialog(parent), ui(new Ui::QELRegis
 
     connect(ui->treeWidget, &QTreeWidget::doubleClicked, this,
             &QELRegister::on_btnSelectUSBNext_clicked);
-    connect(ui->treeWidget, &QTreeWidget::currentItemChanged, this,
-            [this] { updateDeviceNext(); });
+    connect(ui->treeWidget, &QTreeWidget::currentItemChanged, this, [this] { updateDeviceNext(); });
 
     PasswordForm::Widgets w;
     w.password = ui->lnePassword;

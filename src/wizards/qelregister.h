@@ -13,7 +13,8 @@ class QELVault;
 class PasswordForm;
 class QLabel;
 
-namespace Ui {
+namespace Ui
+{
 class QELRegister;
 }
 
@@ -37,7 +38,14 @@ class QELRegister : public QDialog
     Q_OBJECT
 
 public:
-    enum Page { AgreementPage = 0, WelcomePage, DevicePage, PasswordPage, ConfiguringPage, CompletePage };
+    enum Page {
+        AgreementPage = 0,
+        WelcomePage,
+        DevicePage,
+        PasswordPage,
+        ConfiguringPage,
+        CompletePage
+    };
 
     explicit QELRegister(QWidget *parent = nullptr);
     ~QELRegister() override;
@@ -49,8 +57,8 @@ public:
     QString localSettingsPath, localConfigPath, localVaultPath;
     QString passwordHint;
     bool createNewVault = true;
-    bool lengthRuleMet = false, caseRuleMet = false, digitRuleMet = false,
-         specialRuleMet = false, passwordsMatch = false;
+    bool lengthRuleMet = false, caseRuleMet = false, digitRuleMet = false, specialRuleMet = false,
+         passwordsMatch = false;
     qint64 copiedBytes = 0;
     QUrl downloadUrl;
     QStringList sourceFiles, targetFiles;

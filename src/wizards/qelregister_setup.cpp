@@ -24,7 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 QString productTitle()
 {
@@ -196,8 +197,8 @@ void QELRegister::addExistingVault()
         QELKey key;
         if (askPasswordToLoadVault(localVaultPath, key, localQuestion) != 0)
             return showPasswordPage();
-        if (QFile::exists(localVaultPath + "/" + "index.dat")
-            && !connectVault(localSettingsPath, localVaultPath, key))
+        if (QFile::exists(localVaultPath + "/" + "index.dat") &&
+            !connectVault(localSettingsPath, localVaultPath, key))
             return;
         showConfiguringPage();
         showCompletePage();
@@ -244,8 +245,8 @@ void QELRegister::addExistingVault()
             } else {
                 QELKey flashKey;
                 if (askPasswordToLoadVault(flashVaultPath, flashKey, flashQuestion) == 0) {
-                    if (QFile::exists(flashVaultPath + "/" + "index.dat")
-                        && !connectVault(flashSettingsPath, flashVaultPath, flashKey))
+                    if (QFile::exists(flashVaultPath + "/" + "index.dat") &&
+                        !connectVault(flashSettingsPath, flashVaultPath, flashKey))
                         return;
                 } else if (!saveList(flashSettingsPath)) {
                     return showSaveFailure(flashSettingsPath);
@@ -255,8 +256,8 @@ void QELRegister::addExistingVault()
             WizardPrompter::instance()->warning(this, windowTitle(), e.message());
             return;
         }
-        if (QFile::exists(localVaultPath + "/" + "index.dat")
-            && !connectVault(localSettingsPath, localVaultPath, localKey))
+        if (QFile::exists(localVaultPath + "/" + "index.dat") &&
+            !connectVault(localSettingsPath, localVaultPath, localKey))
             return;
         showConfiguringPage();
         afterFlashSetup();
@@ -490,8 +491,9 @@ bool QELRegister::registerStick()
     settings->endGroup();
     if (settings->write() != 0) {
         WizardPrompter::instance()->warning(
-            this, windowTitle(), tr("The settings file cannot be written. Please make sure "
-                                    "that the folder can be written to, then try again."));
+            this, windowTitle(),
+            tr("The settings file cannot be written. Please make sure "
+               "that the folder can be written to, then try again."));
         return false;
     }
 
@@ -542,12 +544,13 @@ bool QELRegister::registerStick()
             createFolder(localVaultPath);
             if (QFileInfo::exists(flashVaultPath)) {
                 QELKey flashKey;
-                const int declined = askPasswordToLoadVault(
-                    flashVaultPath, flashKey,
-                    tr("A vault already exists on the flash drive. Do you want to use that vault?"));
+                const int declined =
+                    askPasswordToLoadVault(flashVaultPath, flashKey,
+                                           tr("A vault already exists on the flash drive. Do you "
+                                              "want to use that vault?"));
                 if (declined == 0) {
-                    if (QFile::exists(flashVaultPath + "/" + "index.dat")
-                        && !connectVault(flashSettingsPath, flashVaultPath, flashKey))
+                    if (QFile::exists(flashVaultPath + "/" + "index.dat") &&
+                        !connectVault(flashSettingsPath, flashVaultPath, flashKey))
                         return fail();
                 } else if (!save(flashSettingsPath)) {
                     return fail();

@@ -60,7 +60,8 @@ bool SetupJournal::rollback()
             continue;
         }
         QSaveFile f(e.path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(e.content) != e.content.size() || !f.commit()) {
+        if (!f.open(QIODevice::WriteOnly) || f.write(e.content) != e.content.size() ||
+            !f.commit()) {
             QELLOG(Error) << "cannot restore" << e.path << f.errorString();
             ok = false;
         }

@@ -115,7 +115,8 @@ void VTLiteCreatePasswordDialog::on_btnOK_clicked()
         return;
     // The key derivation takes one Latin-1 byte per character.
     if (!QELKey::isLatin1Password(ui->lnePassword->text())) {
-        WizardPrompter::instance()->warning(this, windowTitle(), QELKey::nonLatin1PasswordMessage());
+        WizardPrompter::instance()->warning(this, windowTitle(),
+                                            QELKey::nonLatin1PasswordMessage());
         ui->lnePassword->selectAll();
         ui->lnePassword->setFocus();
         return;

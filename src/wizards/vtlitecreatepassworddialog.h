@@ -5,7 +5,8 @@
 class PasswordForm;
 class QLineEdit;
 
-namespace Ui {
+namespace Ui
+{
 class VTLiteCreatePasswordDialog;
 }
 

@@ -9,7 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 WizardPrompter defaultPrompter;
 WizardPrompter *current = nullptr;
 } // namespace
@@ -31,7 +32,8 @@ bool WizardPrompter::question(QWidget *parent, const QString &title, const QStri
     QELMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok | QMessageBox::Cancel,
                       parent);
     box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("MainWindowClass", " Yes "));
-    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("MainWindowClass", " No "));
+    box.button(QMessageBox::Cancel)
+        ->setText(QCoreApplication::translate("MainWindowClass", " No "));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;

@@ -14,9 +14,9 @@ public:
     ScriptedPrompter() { WizardPrompter::setInstance(this); }
     ~ScriptedPrompter() override { WizardPrompter::setInstance(nullptr); }
 
-    QQueue<bool> answers;          // questions
-    QQueue<QString> passwords;     // password prompts; a null string cancels
-    QQueue<QString> keypadTexts;   // keypad; a null string cancels
+    QQueue<bool> answers;        // questions
+    QQueue<QString> passwords;   // password prompts; a null string cancels
+    QQueue<QString> keypadTexts; // keypad; a null string cancels
     QStringList questions, warnings, informations, keypadTitles;
     int passwordPrompts = 0;
 
@@ -58,8 +58,7 @@ public:
 #include <QWidget>
 
 // A named widget of a form; fails loudly when the form lacks it.
-template <typename T>
-T *child(QWidget *parent, const char *name)
+template <typename T> T *child(QWidget *parent, const char *name)
 {
     T *w = parent->findChild<T *>(QString::fromLatin1(name));
     Q_ASSERT_X(w, "child", name);

@@ -9,8 +9,8 @@
 #include "wizards/eula.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QtTest>
@@ -136,11 +136,13 @@ void TestPartnerDialogs::licenceNextNeedsTheTick()
     {
         eula dialog;
         QCOMPARE(dialog.size(), QSize(787, 378));
-        check(dialog, child<QCheckBox>(&dialog, "checkBox"), child<QPushButton>(&dialog, "btnNext"));
+        check(dialog, child<QCheckBox>(&dialog, "checkBox"),
+              child<QPushButton>(&dialog, "btnNext"));
     }
     {
         dravik_eula dialog;
-        check(dialog, child<QCheckBox>(&dialog, "checkBox"), child<QPushButton>(&dialog, "btnNext"));
+        check(dialog, child<QCheckBox>(&dialog, "checkBox"),
+              child<QPushButton>(&dialog, "btnNext"));
     }
     {
         // Closing rejects even with the box ticked.
@@ -177,11 +179,11 @@ void TestPartnerDialogs::welcomePage()
 void TestPartnerDialogs::imagesAreThere_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *n : {"Sidebar_background.png", "help2_16.png", "folder_lock_32.png",
-                          "contract_32.png", "vt_logo_dravik.png", "arrow_right_green.png",
-                          "arrow_green.png", "safe_into_64.png", "grayline.png",
-                          "greenballon2.png", "grayballon.png", "keys.png", "top_bar.png",
-                          "vt_logo.png", "virtualkeyboard-icon.png"})
+    for (const char *n :
+         {"Sidebar_background.png", "help2_16.png", "folder_lock_32.png", "contract_32.png",
+          "vt_logo_dravik.png", "arrow_right_green.png", "arrow_green.png", "safe_into_64.png",
+          "grayline.png", "greenballon2.png", "grayballon.png", "keys.png", "top_bar.png",
+          "vt_logo.png", "virtualkeyboard-icon.png"})
         QTest::newRow(n) << QString(":/res/") + n;
 }
 

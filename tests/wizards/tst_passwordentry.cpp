@@ -17,7 +17,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 // One new-password form as a user sees it.
 struct Front {
@@ -94,28 +95,52 @@ void TestPasswordEntry::form_data()
     QTest::addColumn<QString>("rules");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("retyped");
-    QTest::addColumn<QString>("met");  // the four flags
-    QTest::addColumn<QString>("red");  // the four box colours
+    QTest::addColumn<QString>("met"); // the four flags
+    QTest::addColumn<QString>("red"); // the four box colours
     QTest::addColumn<bool>("match");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("mismatchShown");
 
-    QTest::newRow("six characters break the length rule")
-        << "1110" << "Abcde1" << "Abcde1" << "0111" << "1000" << true << false << false;
-    QTest::newRow("seven characters meet it") << "1110" << "Abcdef1" << "Abcdef1" << "1111"
+    QTest::newRow("six characters break the length rule") << "1110"
+                                                          << "Abcde1"
+                                                          << "Abcde1"
+                                                          << "0111"
+                                                          << "1000" << true << false << false;
+    QTest::newRow("seven characters meet it") << "1110"
+                                              << "Abcdef1"
+                                              << "Abcdef1"
+                                              << "1111"
                                               << "0000" << true << true << false;
-    QTest::newRow("no rules, one character") << "0000" << "a" << "a" << "1111" << "0000" << true
-                                             << true << false;
-    QTest::newRow("retyped differs in case") << "1110" << "Abcdef1" << "abcdef1" << "1111"
+    QTest::newRow("no rules, one character") << "0000"
+                                             << "a"
+                                             << "a"
+                                             << "1111"
+                                             << "0000" << true << true << false;
+    QTest::newRow("retyped differs in case") << "1110"
+                                             << "Abcdef1"
+                                             << "abcdef1"
+                                             << "1111"
                                              << "0000" << false << false << true;
-    QTest::newRow("empty password, retyped typed")
-        << "1110" << "" << "x" << "0001" << "0000" << false << false << true;
-    QTest::newRow("special rule broken") << "1111" << "Abcdef1" << "Abcdef1" << "1110" << "0001"
-                                         << true << false << false;
-    QTest::newRow("special rule met") << "1111" << "Abcdef1!" << "Abcdef1!" << "1111" << "0000"
-                                      << true << true << false;
-    QTest::newRow("only the digit rule, broken")
-        << "0010" << "abcdefgh" << "abcdefgh" << "1101" << "0010" << true << false << false;
+    QTest::newRow("empty password, retyped typed") << "1110"
+                                                   << ""
+                                                   << "x"
+                                                   << "0001"
+                                                   << "0000" << false << false << true;
+    QTest::newRow("special rule broken") << "1111"
+                                         << "Abcdef1"
+                                         << "Abcdef1"
+                                         << "1110"
+                                         << "0001" << true << false << false;
+    QTest::newRow("special rule met") << "1111"
+                                      << "Abcdef1!"
+                                      << "Abcdef1!"
+                                      << "1111"
+                                      << "0000" << true << true << false;
+    QTest::newRow("only the digit rule, broken") << "0010"
+                                                 << "abcdefgh"
+                                                 << "abcdefgh"
+                                                 << "1101"
+                                                 << "0010" << true << false << false;
 }
 
 void TestPasswordEntry::form()

@@ -25,13 +25,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTreeWidget>
-#include <QSet>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 const char *const stepLabels[] = {"lbWelcome", "lbchooseUSB", "lbCreatePassword", "lbConfiguring",
                                   "lbComplete"};
@@ -119,7 +120,10 @@ private:
     void typePassword(QELRegister &reg, const QString &password);
     // A vault made in folder under password, named name, left on disk only.
     void makeVault(const QString &folder, const QString &password, const QString &name);
-    int page(QELRegister &reg) { return child<QStackedWidget>(&reg, "stackedWidget")->currentIndex(); }
+    int page(QELRegister &reg)
+    {
+        return child<QStackedWidget>(&reg, "stackedWidget")->currentIndex();
+    }
     // Every listed vault opens through its own key chain under the master
     // key, and no key serves two vaults or equals the master key.
     void checkVaults(const QELFileSystemEntryList &list, const QHash<QString, QString> &mounts);
@@ -211,7 +215,8 @@ void TestQELRegister::checkVaults(const QELFileSystemEntryList &list,
 {
     QSet<QByteArray> keys;
     for (const QELFileSystemEntry &e : list) {
-        const QString folder = mounts.contains(e.deviceId) ? mounts.value(e.deviceId) + e.path : e.path;
+        const QString folder =
+            mounts.contains(e.deviceId) ? mounts.value(e.deviceId) + e.path : e.path;
         QVERIFY2(QFileInfo(folder + "/index.dat").isFile(), qPrintable(folder));
         QELKey wrapped;
         QCOMPARE(QELKeyChain(folder + "/keychain.dat").getKey(QString(), &wrapped), 0);
@@ -264,7 +269,11 @@ void TestQELRegister::pageMoves()
     // The configuring page's Back returns to the password page.
     child<QStackedWidget>(&reg, "stackedWidget")->setCurrentIndex(QELRegister::ConfiguringPage);
     child<QLabel>(&reg, "lbCreatePassword")->setFont(QFont());
-    child<QLabel>(&reg, "lbConfiguring")->setFont([] { QFont f; f.setWeight(75); return f; }());
+    child<QLabel>(&reg, "lbConfiguring")->setFont([] {
+        QFont f;
+        f.setWeight(75);
+        return f;
+    }());
     child<QPushButton>(&reg, "btnConfigBack")->click();
     QCOMPARE(page(reg), int(QELRegister::PasswordPage));
     QCOMPARE(bold(), QStringList{"lbCreatePassword"});
@@ -438,14 +447,13 @@ void TestQELRegister::firstVaults_data()
     QTest::addColumn<bool>("runOnUSB");
     QTest::addColumn<QStringList>("localList"); // null: no file
     QTest::addColumn<QStringList>("flashList");
-    QTest::newRow("this computer") << true << false << false << QStringList{"Personal Vault"}
-                                   << QStringList();
+    QTest::newRow("this computer")
+        << true << false << false << QStringList{"Personal Vault"} << QStringList();
     QTest::newRow("flash drive from this computer")
         << false << true << false << QStringList{"Flash Drive"} << QStringList{"Flash Drive"};
     QTest::newRow("flash drive from the drive")
         << false << true << true << QStringList() << QStringList{"Flash Drive"};
-    QTest::newRow("both") << true << true << false
-                          << QStringList{"Flash Drive", "Personal Vault"}
+    QTest::newRow("both") << true << true << false << QStringList{"Flash Drive", "Personal Vault"}
                           << QStringList{"Flash Drive"};
 }
 
@@ -531,7 +539,8 @@ void TestQELRegister::setUpFailureStaysOnPasswordPage()
     QVERIFY(QFile::remove(reg.localSettingsPath));
     child<QPushButton>(&reg, "btnFinishCreatePass")->click();
     QCOMPARE(page(reg), int(QELRegister::CompletePage));
-    QCOMPARE(names(readList(reg.localSettingsPath + "/filesystem.dat", QELKey(QStringLiteral("Abcdef12")))),
+    QCOMPARE(names(readList(reg.localSettingsPath + "/filesystem.dat",
+                            QELKey(QStringLiteral("Abcdef12")))),
              QStringList{"Personal Vault"});
 }
 
@@ -607,8 +616,9 @@ void TestQELRegister::reuseOnThisComputer()
     chooseDevice(reg, true, false);
     QVERIFY2(m_prompter->messages().isEmpty(), qPrintable(m_prompter->messages().join("; ")));
     QCOMPARE(page(reg), int(QELRegister::CompletePage));
-    QCOMPARE(m_prompter->questions,
-             QStringList{"A vault already exists on your computer. Do you want to use that vault?"});
+    QCOMPARE(
+        m_prompter->questions,
+        QStringList{"A vault already exists on your computer. Do you want to use that vault?"});
     QVERIFY(!reg.createNewVault);
     QCOMPARE(MainWindowState::key, QELKey(QStringLiteral("pw1")));
 
@@ -656,7 +666,8 @@ void TestQELRegister::reuseWithoutKeyChainOrIndex()
     QVERIFY(QDir().mkpath(home() + "/Vantrel Vault"));
     QELRegister reg;
     m_prompter->answers << true << true << false;
-    m_prompter->passwords << "a" << "b";
+    m_prompter->passwords << "a"
+                          << "b";
     chooseDevice(reg, true, false);
     QCOMPARE(m_prompter->passwordPrompts, 2);
     QCOMPARE(page(reg), int(QELRegister::PasswordPage));
@@ -673,7 +684,6 @@ void TestQELRegister::reuseNameClash()
     chooseDevice(reg, true, false);
     QCOMPARE(page(reg), int(QELRegister::CompletePage));
     QCOMPARE(names(QELFileSystem::getInstance()->vaultList), QStringList{"Old_1"});
-
 }
 
 void TestQELRegister::reuseBothUnderDifferentPasswords()
@@ -683,7 +693,8 @@ void TestQELRegister::reuseBothUnderDifferentPasswords()
     makeVault(drive.mountPoint + "Vantrel Vault", "drive pw", "Drive");
     QELRegister reg;
     m_prompter->answers << true << true;
-    m_prompter->passwords << "local pw" << "drive pw";
+    m_prompter->passwords << "local pw"
+                          << "drive pw";
     chooseDevice(reg, true, true);
     QVERIFY2(m_prompter->messages().isEmpty(), qPrintable(m_prompter->messages().join("; ")));
     QCOMPARE(page(reg), int(QELRegister::CompletePage));
@@ -729,7 +740,9 @@ void TestQELRegister::declinedReuseSavesListUnderNewPassword()
     QCOMPARE(page(reg), int(QELRegister::CompletePage));
     QCOMPARE(MainWindowState::key, QELKey(QStringLiteral("Newpass12")));
     int result = -1;
-    QVERIFY(readList(reg.localSettingsPath + "/filesystem.dat", QELKey(QStringLiteral("Newpass12")), &result).isEmpty());
+    QVERIFY(readList(reg.localSettingsPath + "/filesystem.dat", QELKey(QStringLiteral("Newpass12")),
+                     &result)
+                .isEmpty());
     QCOMPARE(result, 0);
     QVERIFY(reg.passwordHint.isEmpty());
     // No vault was made over the existing one.
@@ -752,8 +765,9 @@ void TestQELRegister::declinedReuseOnDrive()
     QELRegister reg;
     m_prompter->answers << false;
     chooseDevice(reg, false, true);
-    QCOMPARE(m_prompter->questions,
-             QStringList{"A vault already exists on the flash drive. Do you want to use that vault?"});
+    QCOMPARE(
+        m_prompter->questions,
+        QStringList{"A vault already exists on the flash drive. Do you want to use that vault?"});
     typePassword(reg, "Newpass12");
     QCOMPARE(page(reg), int(QELRegister::CompletePage));
     QVERIFY(QFileInfo::exists(drive.mountPoint + "Vantrel Settings/filesystem.dat"));
