@@ -20,11 +20,6 @@
 namespace {
 constexpr qint64 HeaderSize = 512;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QELFile", text);
-}
-
 // Runs a job on the crypto worker while the GUI keeps processing events.
 void runWorker(QELCryptoThread *worker)
 {
@@ -39,6 +34,14 @@ void runWorker(QELCryptoThread *worker)
 
 QELFile::QELFile(QELItem *parentItem)
     : QELItem(QStringLiteral("file"))
+{
+    if (!parentItem)
+        throw QELException(tr("File without a container."));
+    parent = parentItem;
+}
+
+QELFile::QELFile(QELItem *parentItem, Unstamped)
+    : QELItem(QStringLiteral("file"), Unstamped())
 {
     if (!parentItem)
         throw QELException(tr("File without a container."));
