@@ -341,7 +341,8 @@ qint64 QELFile::write(char *data, unsigned int length)
         QELLOG(Error) << "getVault failed";
         return 0;
     }
-    const qint64 p = m_file.pos();
+    // With Append every write lands at the end, whatever the position says.
+    const qint64 p = (m_file.openMode() & QIODevice::Append) ? m_file.size() : m_file.pos();
     if (p < HeaderSize) {
         // Content starts at 512; a write before seek would hit the header.
         QELLOG(Error) << "write before the content start refused" << p;
