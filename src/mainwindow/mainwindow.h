@@ -43,9 +43,6 @@ public:
     void writeSettings();
     void setLanguage();
     void installTranslator(const QString &file);
-    // The interface language for a system locale name: Chinese and Arabic
-    // variants folded onto the program's codes, anything not in codes English.
-    static QString languageForLocale(const QString &localeName, const QStringList &codes);
 
     // --- messages and view state (mainwindow_messages.cpp)
     // Shows a modal message with one button per label, in order. Returns the
