@@ -11,6 +11,9 @@
 #include "mainwindow/mainwindowstate.h"
 
 class MainWindowForm;
+class QELCryptoThread;
+class QELItem;
+class QELProgressDialog;
 class QCloseEvent;
 class QFileSystemModel;
 class QLockFile;
@@ -110,7 +113,10 @@ private:
     void removeTranslator();
 
     bool startAborted = false;
+    QELProgressDialog *progressDialog = nullptr;
     bool isBusy = false;
+    QELCryptoThread *cryptoWorker = nullptr;
+    QELKey selectedVaultKey;
     bool isUnlocked = false;
     bool vaultOpened = false;
     QTranslator *translator = nullptr;
@@ -129,9 +135,12 @@ private:
     int encryptionMethod = 0;
     QStringList *history = nullptr;
     int historyIndex = 0;
+    QELCipher clipboardCipher = QELCipherNone;
+    QELKey clipboardKey;
     QTimer *autoLockTimer = nullptr;
     QTimer *usbPollTimer = nullptr;
     QFileSystemModel *localDirModel = nullptr;
+    QList<QELItem *> clipboardItems;
     QStringList finderPasteFiles;
     QString settingsDir;
     QString configFile;
