@@ -1,0 +1,584 @@
+#include "engine/vaulttransfer.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/qelexception.h"
+#include "core/qellogger.h"
+#include "core/utils.h"
+#include "engine/qelcrypto.h"
+#include "engine/qelcryptothread.h"
+#include "engine/qelfile.h"
+#include "engine/qelitemcontainer.h"
+#include "engine/qelvault.h"
+#include "mainwindow/mainwindowstate.h"
+
+namespace
+{
+QString formText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+
+QString windowText(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+QStringList replaceLabels()
+{
+    return {formText(" Yes "), formText("Yes to All"), formText(" No ")};
+}
+} // namespace
+
+VaultTransfer::VaultTransfer(QELCryptoThread *worker, TransferPrompter *prompter, QObject *parent)
+    : QObject(parent), m_worker(worker), m_ui(prompter),
+      m_freeSpace([](const QString &path) { return Utils::getFreeDisk(path); })
+{
+}
+
+void VaultTransfer::connectWorker()
+{
+    connect(m_worker, &QELCryptoThread::QELCryptToError, this, &VaultTransfer::reportCryptoError);
+    connect(m_worker, &QELCryptoThread::QELFileAccessDeny, this,
+            &VaultTransfer::reportAccessDenied);
+}
+
+QString VaultTransfer::productTitle()
+{
+    return QStringLiteral("Vantrel") + QChar(0x2122);
+}
+
+void VaultTransfer::clearFlags()
+{
+    m_cryptoError = false;
+    m_accessDenied = false;
+}
+
+void VaultTransfer::clearEncrypted()
+{
+    m_encryptedFiles.clear();
+    m_walkedFolders.clear();
+}
+
+void VaultTransfer::reportCryptoError(const QString &message)
+{
+    m_ui->message(TransferPrompter::Warning, m_ui->windowTitle(), message, {formText("OK")});
+    m_cryptoError = true;
+}
+
+void VaultTransfer::reportAccessDenied(const QString &message)
+{
+    m_ui->message(TransferPrompter::Warning, m_ui->windowTitle(), message, {formText("OK")});
+    m_accessDenied = true;
+}
+
+// ------------------------------------------------------------------ rules
+
+bool VaultTransfer::exceedsFsLimit(FileUtils::QELFileSystemType type, quint64 size, quint64 limit)
+{
+    return type == FileUtils::QELFileSystemType(0) && size > limit;
+}
+
+QString VaultTransfer::targetPath(const QString &destination, const QString &name)
+{
+    if (destination.endsWith(QLatin1Char('/')))
+        return destination + name;
+    return destination + QLatin1Char('/') + name;
+}
+
+bool VaultTransfer::isSafeItemName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+bool VaultTransfer::isInside(const QString &folder, const QString &path)
+{
+    QString base = QDir::cleanPath(folder);
+    const QString p = QDir::cleanPath(path);
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return p.startsWith(base) && p.size() > base.size();
+}
+
+bool VaultTransfer::copyIsDamaged(QELFile *file)
+{
+    const QString copy = file->getFullPhysicalFileName();
+    if (copy.isEmpty() || !QFileInfo::exists(copy))
+        return true;
+    QFile in(copy);
+    if (!in.open(QIODevice::ReadOnly))
+        return true;
+    QELItem *v = nullptr;
+    if (file->getVault(&v) != 0)
+        return true;
+    auto *vault = static_cast<QELVault *>(v);
+    unsigned char iv[16] = {};
+    QDateTime time;
+    QString name;
+    return QELCrypto::readFileHeader(&in, iv, &time, &name, vault->cipher, vault->key) != 0;
+}
+
+bool VaultTransfer::removeSourceEntry(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) {
+        // A folder goes only when nothing else is left in it.
+        QDir().rmdir(path);
+        return true;
+    }
+    return FileUtils::remove(path, true);
+}
+
+QStringList VaultTransfer::removalPlan() const
+{
+    QStringList plan = m_encryptedFiles;
+    for (int i = m_walkedFolders.size() - 1; i >= 0; --i)
+        plan.append(m_walkedFolders.at(i));
+    return plan;
+}
+
+// ------------------------------------------------------------ encrypting
+
+bool VaultTransfer::encryptFile(QELItemContainer *container, const QString &path,
+                                bool &askBeforeReplace, const QString &progressText)
+{
+    Q_UNUSED(progressText)
+    return encryptFileAt(container, path, askBeforeReplace, true);
+}
+
+void VaultTransfer::discardNewItem(QELItemContainer *container, QELFile *file)
+{
+    // The worker never leaves a partial copy; whatever exists of the new
+    // item's copy goes with it.
+    container->deleteChild(file);
+}
+
+bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QString &path,
+                                  bool &askBeforeReplace, bool record)
+{
+    m_accessDenied = false;
+    if (m_ui->isCancelled())
+        return false;
+    const QString name = FileUtils::getFileName(path);
+    m_ui->setTask(formText("Encrypting..."), path);
+    QELItem *existing = container->getItem(name);
+    QELFile *created = nullptr;
+    const QString title = m_ui->windowTitle();
+
+    try {
+        QELItem *v = nullptr;
+        if (container->getVault(&v) != 0) {
+            QELLOG(Error) << "getVault failed";
+            return false;
+        }
+        auto *vault = static_cast<QELVault *>(v);
+        MainWindowState::vaultCipher = vault->cipher;
+
+        const qint64 size = QFileInfo(path).size();
+        const qint64 free = m_freeSpace(vault->getFullPhysicalVaultPath());
+        if (size > 0 && free >= 0 && size > free) {
+            m_ui->message(TransferPrompter::Information, title,
+                          formText("The application can not add more files because the "
+                                   "vault's disk is full."),
+                          {formText("OK")});
+            m_ui->cancel();
+            return false;
+        }
+        if (exceedsFsLimit(vault->fileSystemType, quint64(qMax<qint64>(size, 0)), m_fatLimit)) {
+            m_ui->plainMessage(TransferPrompter::Information, title,
+                               windowText("It is not possible to encrypt the selected file. This "
+                                          "may be due to a restriction of the USB flash drive "
+                                          "file system or the drive is full."));
+            return false;
+        }
+
+        if (existing) {
+            if (existing->GetClassID() != 1) {
+                // Never fill a folder with a file's content.
+                m_ui->message(TransferPrompter::Warning, title,
+                              windowText("A folder named '%1' already exists here; the file "
+                                         "was not added.")
+                                  .arg(existing->GetDisplayName()),
+                              {formText("OK")});
+                return false;
+            }
+            if (askBeforeReplace) {
+                if (m_ui->isLocked())
+                    return false;
+                const int answer = m_ui->message(
+                    TransferPrompter::Question, title,
+                    windowText("%1 already contains a file name '").arg(productTitle()) + name
+                        + windowText("'. Would you like to replace the existing file?"),
+                    replaceLabels());
+                if (answer == 1)
+                    askBeforeReplace = false;
+                else if (answer != 0)
+                    return false;
+            }
+        } else {
+            if (!container->canAddFile())
+                return false;
+            created = static_cast<QELFile *>(container->addFile(path));
+        }
+        auto *file = created ? created : static_cast<QELFile *>(existing);
+
+        m_ui->setCurItemSize(quint64(qMax<qint64>(size, 0)));
+        QCoreApplication::processEvents();
+
+        const QString source = path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path;
+        std::exception_ptr failure;
+        try {
+            file->encrypt(source, m_worker);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Signals the worker sent at its very end are handled before the
+        // outcome is decided.
+        QCoreApplication::processEvents();
+
+        const quint64 remain = m_ui->remainSize();
+        const quint64 done = quint64(qMax<qint64>(size, 0));
+        m_ui->setRemainSize(remain > done ? remain - done : 0);
+        container->SetModifiedDate(QDateTime::currentDateTime());
+
+        if (m_worker->isCancelled()) {
+            if (created)
+                discardNewItem(container, created);
+            m_ui->message(TransferPrompter::Information, title,
+                          windowText("The copy operation was cancelled by the user"),
+                          {formText("OK")});
+            return true;
+        }
+        if (m_cryptoError || m_accessDenied) {
+            // The worker's own message has been shown.
+            if (created)
+                discardNewItem(container, created);
+            return false;
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+
+        if (record)
+            m_encryptedFiles.append(path);
+        m_ui->itemAdded(container);
+        return true;
+    } catch (const QELException &e) {
+        QELLOG(Error) << "Exception " << e.what();
+        m_ui->message(TransferPrompter::Warning, title, QString::fromLatin1(e.what()),
+                      {formText("OK")});
+        if (created && container->indexOf(created) >= 0)
+            discardNewItem(container, created);
+        return false;
+    }
+}
+
+bool VaultTransfer::encryptDir(QELItemContainer *container, const QString &path,
+                               bool &askBeforeReplace, const QString &progressText)
+{
+    QSet<QString> onPath;
+    return encryptDirAt(container, path, askBeforeReplace, progressText, onPath, false);
+}
+
+bool VaultTransfer::encryptDirAt(QELItemContainer *container, const QString &path,
+                                 bool &askBeforeReplace, const QString &progressText,
+                                 QSet<QString> &onPath, bool throughLink)
+{
+    if (m_ui->isCancelled())
+        return false;
+    m_ui->setTask(formText("Encrypting..."), progressText);
+
+    QString folderPath = path;
+    if (folderPath.endsWith(QLatin1Char('/')))
+        folderPath.chop(1);
+    const QString name = FileUtils::getFileName(folderPath);
+    if (name.isEmpty()) {
+        m_ui->message(TransferPrompter::Information, m_ui->windowTitle(),
+                      windowText("'") + path
+                          + windowText("' is neither a directory nor a file. %1 encrypts a "
+                                       "directory or a file only. Please try again.")
+                                .arg(productTitle()),
+                      {formText("OK")});
+        return false;
+    }
+
+    // A folder already on the way down (through a link) would repeat forever.
+    const QString canonical = QFileInfo(folderPath).canonicalFilePath();
+    if (canonical.isEmpty() || onPath.contains(canonical)) {
+        QELLOG(Warning) << "skipping folder link that leads back into the tree" << folderPath;
+        return false;
+    }
+    const bool isLink = QFileInfo(folderPath).isSymLink();
+
+    QELItemContainer *target = nullptr;
+    try {
+        QELItem *child = container->getItem(name);
+        if (!child) {
+            container->addFolder(name);
+            child = container->getItem(name);
+        }
+        if (child && child->GetClassID() == 1) {
+            m_ui->message(TransferPrompter::Warning, m_ui->windowTitle(),
+                          windowText("A file named '%1' already exists here; the folder was "
+                                     "not added.")
+                              .arg(child->GetDisplayName()),
+                          {formText("OK")});
+            return false;
+        }
+        target = qobject_cast<QELItemContainer *>(child);
+        if (!target)
+            return false;
+    } catch (const QELException &e) {
+        m_ui->plainMessage(TransferPrompter::Warning, m_ui->windowTitle(),
+                           QString::fromLatin1(e.what()));
+        return false;
+    }
+
+    // What lies behind a link stays on disk whatever happens: only the
+    // chosen tree's own files and folders may be removed afterwards.
+    const bool linked = throughLink || isLink;
+    if (!linked)
+        m_walkedFolders.append(folderPath);
+
+    onPath.insert(canonical);
+    bool result = true;
+    const QStringList entries = QDir(folderPath).entryList();
+    for (const QString &entry : entries) {
+        if (entry == QLatin1String(".") || entry == QLatin1String(".."))
+            continue;
+        if (m_ui->isCancelled() || m_cryptoError || m_accessDenied) {
+            result = false;
+            break;
+        }
+        const QString childPath = folderPath + QLatin1Char('/') + entry;
+        const QString childText = progressText + QLatin1Char('/') + entry;
+        const QFileInfo info(childPath);
+        bool ok;
+        if (FileUtils::isDir(info)) {
+            ok = encryptDirAt(target, childPath, askBeforeReplace, childText, onPath, linked);
+        } else {
+            // A link to a file is read through; only the link itself may be
+            // removed later, which FileUtils::remove does for links.
+            ok = encryptFileAt(target, childPath, askBeforeReplace, !linked);
+        }
+        if (!ok)
+            result = false;
+    }
+    onPath.remove(canonical);
+    return result;
+}
+
+// ------------------------------------------------------------ decrypting
+
+bool VaultTransfer::decryptItem(QELItem *item, const QString &destination, bool &askBeforeReplace,
+                                const QString &displayPath)
+{
+    if (m_ui->isCancelled() || m_worker->isCancelled())
+        return false;
+
+    const int classId = item->GetClassID();
+    const QString name = item->GetDisplayName();
+    const QString target = targetPath(destination, name);
+    const QString title = productTitle();
+
+    if (classId == 1) {
+        if (!isSafeItemName(name) || !isInside(destination, target)
+            || !FileUtils::isPortableFileName(QFileInfo(target).fileName())) {
+            m_ui->plainMessage(TransferPrompter::Information, title,
+                               windowText("The filename %1 contains characters that are not "
+                                          "allowed on all platforms and cannot be copied.")
+                                   .arg(target));
+            return false;
+        }
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink()) {
+            if (askBeforeReplace) {
+                if (m_ui->isLocked())
+                    return false;
+                const int answer = m_ui->message(
+                    TransferPrompter::Question, title,
+                    windowText("The folder already contains a file name '%1'. Would you like "
+                               "to replace the existing file?")
+                        .arg(name),
+                    replaceLabels());
+                if (answer == 1)
+                    askBeforeReplace = false;
+                else if (answer != 0)
+                    return false;
+            }
+        }
+
+        auto *file = static_cast<QELFile *>(item);
+        const quint64 size = item->GetOriginalSize();
+        m_ui->setCurItemSize(size);
+        m_ui->setTask(formText("Decrypting Item..."), displayPath);
+        QCoreApplication::processEvents();
+
+        const bool errorBefore = m_cryptoError;
+        m_cryptoError = false;
+        try {
+            // A copy whose header does not read back under the vault's key
+            // would decrypt to noise: refuse it before anything is written.
+            if (copyIsDamaged(file)) {
+                QELLOG(Error) << "Error during readFileHeader" << file->getFullPhysicalFileName();
+                throw QELException(QFileInfo::exists(file->getFullPhysicalFileName())
+                                       ? QELFile::tr("Decryption failed.")
+                                       : QELFile::tr("Encrypted file doesn't exist."));
+            }
+            // The worker writes beside the target and renames over it only
+            // when the content is complete.
+            file->decrypt(target, m_worker);
+            QCoreApplication::processEvents();
+            m_cryptoError = m_cryptoError || errorBefore;
+            const quint64 remain = m_ui->remainSize();
+            m_ui->setRemainSize(remain > size ? remain - size : 0);
+            return true;
+        } catch (const QELException &e) {
+            QCoreApplication::processEvents();
+            const bool destinationFailed = m_cryptoError;
+            m_cryptoError = m_cryptoError || errorBefore;
+            if (m_ui->isCancelled() || m_worker->isCancelled())
+                return false;
+            m_ui->plainMessage(TransferPrompter::Warning, title, QString::fromLatin1(e.what()));
+            // Deleting a vault file is offered only when the vault's copy is
+            // at fault, never for a local write failure, and never over the
+            // login page.
+            if (destinationFailed || m_ui->isLocked() || !copyIsDamaged(file))
+                return false;
+            const QString question =
+                QStringLiteral("The file [%1] is invalid and cannot be opened or decrypted. It is "
+                               "either corrupt, been tampered with or belongs to another "
+                               "license.\nDo you want to delete it from your vault?")
+                    .arg(displayPath);
+            const int answer = m_ui->message(TransferPrompter::Question, m_ui->windowTitle(),
+                                             question, {formText(" Yes "), formText(" No ")});
+            if (answer == 0) {
+                auto *parent = qobject_cast<QELItemContainer *>(item->parent);
+                if (parent) {
+                    parent->deleteItem(name);
+                    m_ui->itemDeleted(parent);
+                }
+            }
+            return false;
+        }
+    }
+
+    if (classId == 2) {
+        if (!isSafeItemName(name) || !isInside(destination, target) || !QDir().mkpath(target)) {
+            m_ui->message(TransferPrompter::Warning, m_ui->windowTitle(),
+                          windowText("The %1 can not create a directory on your path.")
+                              .arg(title),
+                          {formText("OK")});
+            return false;
+        }
+        auto *folder = static_cast<QELItemContainer *>(item);
+        QList<QELItem *> children;
+        for (int i = 0; i < folder->getItemCount(); ++i)
+            children.append(folder->getItemAt(i));
+        bool result = true;
+        for (QELItem *child : children) {
+            QString childPath = displayPath;
+            if (!childPath.endsWith(QLatin1Char('/')))
+                childPath += QLatin1Char('/');
+            childPath += child->GetDisplayName();
+            try {
+                if (!decryptItem(child, target, askBeforeReplace, childPath))
+                    result = false;
+            } catch (const QELException &e) {
+                m_ui->message(TransferPrompter::Warning, title, QString::fromLatin1(e.what()),
+                              {formText("OK")});
+                return false;
+            }
+        }
+        return result;
+    }
+    return false;
+}
+
+// --------------------------------------------------------------- batches
+
+VaultTransfer::BatchResult VaultTransfer::addPaths(QELItemContainer *target,
+                                                   const QStringList &paths)
+{
+    BatchResult result;
+    result.complete = true;
+    clearFlags();
+    clearEncrypted();
+    bool askBeforeReplace = true;
+
+    const quint64 total = quint64(qMax<qint64>(FileUtils::getListFileSize(paths), 0));
+    const bool perItem = !(paths.size() == 1 && !FileUtils::isDir(QFileInfo(paths.first())));
+    m_ui->beginProgress(total, perItem);
+
+    QStringList remaining = paths;
+    for (const QString &path : paths) {
+        m_ui->setCurItemSize(quint64(qMax<qint64>(FileUtils::getListFileSize({path}), 0)));
+        m_ui->setItemValue(0);
+        try {
+            const QString text = FileUtils::getFileName(path);
+            const bool ok = FileUtils::isDir(QFileInfo(path))
+                                ? encryptDir(target, path, askBeforeReplace, text)
+                                : encryptFile(target, path, askBeforeReplace, text);
+            if (!ok)
+                result.complete = false;
+        } catch (const QELException &e) {
+            m_ui->plainMessage(TransferPrompter::Warning, m_ui->windowTitle(),
+                               QString::fromLatin1(e.what()));
+            result.complete = false;
+            break;
+        }
+        if (m_ui->isCancelled() || m_cryptoError || m_accessDenied) {
+            result.complete = false;
+            break;
+        }
+        remaining.removeFirst();
+        m_ui->setRemainSize(quint64(qMax<qint64>(FileUtils::getListFileSize(remaining), 0)));
+    }
+    m_ui->setMainValue(100);
+    result.cancelled = m_ui->isCancelled();
+    if (result.cancelled)
+        result.complete = false;
+    return result;
+}
+
+VaultTransfer::BatchResult VaultTransfer::saveItems(const QList<QELItem *> &items,
+                                                    const QString &destination)
+{
+    BatchResult result;
+    result.complete = true;
+    clearFlags();
+    bool askBeforeReplace = true;
+    m_worker->setCancel(false);
+
+    const bool perItem = !(items.size() == 1 && items.first()->GetClassID() != 2);
+    quint64 total = 0;
+    for (QELItem *item : items)
+        total += item->GetOriginalSize();
+    m_ui->beginProgress(total, perItem);
+
+    quint64 remaining = total;
+    for (QELItem *item : items) {
+        // The item may be gone after a false result: read it first.
+        const quint64 size = item->GetOriginalSize();
+        const QString name = item->GetDisplayName();
+        m_ui->setRemainSize(remaining);
+        m_ui->setCurItemSize(size);
+        m_ui->setItemValue(0);
+        m_ui->setTask(formText("Decrypting..."), name);
+        if (!decryptItem(item, destination, askBeforeReplace, name))
+            result.complete = false;
+        if (m_ui->isCancelled())
+            break;
+        remaining = remaining > size ? remaining - size : 0;
+    }
+    m_ui->setMainValue(100);
+    result.cancelled = m_ui->isCancelled() || m_worker->isCancelled();
+    if (result.cancelled)
+        result.complete = false;
+    return result;
+}

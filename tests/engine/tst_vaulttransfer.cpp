@@ -1,0 +1,620 @@
+// Adding local files and folders to a vault and saving vault items back out,
+// against real vault folders and the real crypto worker.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "core/fileutils.h"
+#include "engine/qelcryptothread.h"
+#include "engine/qelfile.h"
+#include "engine/qelfilesystem.h"
+#include "engine/qelfolder.h"
+#include "engine/qelvault.h"
+#include "engine/vaulttransfer.h"
+#include "support/testsupport.h"
+
+using TestSupport::makeFile;
+using TestSupport::readAll;
+
+namespace
+{
+QELKey fixedKey()
+{
+    QByteArray b(128, 0);
+    for (int i = 0; i < 128; ++i)
+        b[i] = char(i * 7 + 3);
+    return QELKey::fromBytes(b);
+}
+
+// Answers questions from a script and records every box.
+struct ScriptedUi : TransferPrompter
+{
+    struct Box
+    {
+        Icon icon;
+        QString text;
+        QStringList labels;
+        bool plain;
+    };
+    QList<Box> boxes;
+    std::function<int(const QString &text, const QStringList &labels)> answer;
+    bool cancelled = false;
+    bool locked = false;
+    QELCryptoThread *worker = nullptr;
+    quint64 remain = 0;
+    quint64 total = 0;
+    QStringList tasks;
+    std::function<void(const QString &file)> onTask;
+
+    int message(Icon icon, const QString &, const QString &text,
+                const QStringList &labels) override
+    {
+        boxes.append({icon, text, labels, false});
+        if (labels.size() == 1)
+            return 0;
+        return answer ? answer(text, labels) : -1;
+    }
+    void plainMessage(Icon icon, const QString &, const QString &text) override
+    {
+        boxes.append({icon, text, {}, true});
+    }
+    QString windowTitle() const override { return QStringLiteral("Vantrel"); }
+    bool isLocked() const override { return locked; }
+    void beginProgress(quint64 t, bool) override
+    {
+        cancelled = false;
+        total = remain = t;
+    }
+    void setTask(const QString &, const QString &file) override
+    {
+        tasks.append(file);
+        if (onTask)
+            onTask(file);
+    }
+    void setCurItemSize(quint64) override {}
+    void setItemValue(int) override {}
+    void setMainValue(int) override {}
+    quint64 remainSize() const override { return remain; }
+    void setRemainSize(quint64 size) override { remain = size; }
+    bool isCancelled() const override { return cancelled; }
+    void cancel() override
+    {
+        cancelled = true;
+        if (worker)
+            worker->setCancel(true);
+    }
+
+    int count(const QString &part) const
+    {
+        int n = 0;
+        for (const Box &b : boxes)
+            n += b.text.contains(part) ? 1 : 0;
+        return n;
+    }
+};
+
+QStringList relativeFiles(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        out.append(QDir(root).relativeFilePath(it.filePath())
+                   + (it.fileInfo().isDir() ? QStringLiteral("/") : QString()));
+    }
+    out.sort();
+    return out;
+}
+} // namespace
+
+class TestVaultTransfer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rules_data();
+    void rules();
+    void fsLimit_data();
+    void fsLimit();
+
+    void roundTripThroughReload();
+    void hiddenAndLinkedSourcesAreNeverRemoved();
+    void linkLoopEnds();
+    void replaceByLetterCase();
+    void yesToAllCoversTheBatch();
+    void cancelLeavesConsistentVault();
+    void sizeLimitAndFullDisk();
+    void colonNameSkipsOnlyThatFile();
+    void sameNamedFolderIsNotFilled();
+    void saveOutStaysInsideDestination();
+    void damagedCopyKeepsLocalFileAndOffersDeletion();
+    void localWriteFailureOffersNoDeletion();
+    void fullDiskDuringSaveKeepsOldFile();
+
+private:
+    QELVault *makeVault(const QString &name);
+    QELFile *addText(QELItemContainer *c, const QString &name, const QByteArray &data);
+
+    TestSupport::TempDir *m_dir = nullptr;
+    QELCryptoThread *m_worker = nullptr;
+    ScriptedUi *m_ui = nullptr;
+    VaultTransfer *m_transfer = nullptr;
+    int m_n = 0;
+};
+
+void TestVaultTransfer::init()
+{
+    m_dir = new TestSupport::TempDir;
+    m_worker = new QELCryptoThread;
+    m_ui = new ScriptedUi;
+    m_ui->worker = m_worker;
+    m_transfer = new VaultTransfer(m_worker, m_ui);
+    m_transfer->connectWorker();
+}
+
+void TestVaultTransfer::cleanup()
+{
+    QELFileSystem::getInstance()->removeAll();
+    delete m_transfer;
+    delete m_ui;
+    delete m_worker;
+    delete m_dir;
+}
+
+QELVault *TestVaultTransfer::makeVault(const QString &name)
+{
+    const QString folder = m_dir->path() + "/vault" + QString::number(++m_n);
+    QDir().mkpath(folder);
+    auto *v = static_cast<QELVault *>(
+        QELFileSystem::getInstance()->addVault(name, folder, QELCipherAES512, fixedKey()));
+    v->heartbeatTimer()->stop();
+    v->fileSystemType = FileUtils::QELFileSystemType(1);
+    v->setLoaded(true);
+    return v;
+}
+
+QELFile *TestVaultTransfer::addText(QELItemContainer *c, const QString &name,
+                                    const QByteArray &data)
+{
+    const QString src = m_dir->path() + "/src-" + QString::number(++m_n) + "/" + name;
+    makeFile(src, data);
+    bool ask = false;
+    if (!m_transfer->encryptFile(c, src, ask, name))
+        return nullptr;
+    return static_cast<QELFile *>(c->getItem(name));
+}
+
+void TestVaultTransfer::rules_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("safe");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("root") << "/" << "a.txt" << "/a.txt" << true << true;
+    QTest::newRow("folder") << "/x" << "a.txt" << "/x/a.txt" << true << true;
+    QTest::newRow("trailing slash") << "/x/" << "a.txt" << "/x/a.txt" << true << true;
+    QTest::newRow("dot dot") << "/x/y" << ".." << "/x/y/.." << false << false;
+    QTest::newRow("dot") << "/x/y" << "." << "/x/y/." << false << false;
+    QTest::newRow("slash") << "/x" << "../etc" << "/x/../etc" << false << false;
+    QTest::newRow("empty") << "/x" << "" << "/x/" << false << false;
+    QTest::newRow("nul") << "/x" << QString("a") + QChar(0) + "b"
+                         << QString("/x/a") + QChar(0) + "b" << false << true;
+}
+
+void TestVaultTransfer::rules()
+{
+    QFETCH(QString, destination);
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    QFETCH(bool, safe);
+    QFETCH(bool, inside);
+    QCOMPARE(VaultTransfer::targetPath(destination, name), target);
+    QCOMPARE(VaultTransfer::isSafeItemName(name), safe);
+    QCOMPARE(VaultTransfer::isInside(destination, target), inside);
+}
+
+void TestVaultTransfer::fsLimit_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<quint64>("size");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("fat at limit") << 0 << quint64(4294967295ull) << false;
+    QTest::newRow("fat over limit") << 0 << quint64(4294967296ull) << true;
+    QTest::newRow("other at limit") << 1 << quint64(4294967295ull) << false;
+    QTest::newRow("other over limit") << 1 << quint64(4294967296ull) << false;
+}
+
+void TestVaultTransfer::fsLimit()
+{
+    QFETCH(int, type);
+    QFETCH(quint64, size);
+    QFETCH(bool, refused);
+    QCOMPARE(VaultTransfer::exceedsFsLimit(FileUtils::QELFileSystemType(type), size), refused);
+}
+
+// A folder tree with nested folders, empty files and names with spaces and
+// other scripts goes in, survives saving, unloading and loading the vault,
+// and comes back out byte for byte.
+void TestVaultTransfer::roundTripThroughReload()
+{
+    const QString src = m_dir->path() + "/Fotos und Bilder";
+    makeFile(src + "/a file.txt", "alpha");
+    makeFile(src + "/empty.bin");
+    makeFile(src + "/Ünïcødé/日本語 ファイル.txt", QByteArray(200000, 'j'));
+    makeFile(src + "/Ünïcødé/deeper/Ελληνικά.dat", QByteArray("greek\0bytes", 11));
+    QDir().mkpath(src + "/empty folder");
+    const QString single = m_dir->path() + "/loose file.txt";
+    makeFile(single, "loose");
+
+    QELVault *v = makeVault("V");
+    const auto added = m_transfer->addPaths(v, {src, single});
+    QVERIFY(added.complete);
+    QVERIFY(!added.cancelled);
+    QCOMPARE(v->getVaultItemCount(), 5);
+    QCOMPARE(m_ui->boxes.size(), 0);
+    QCOMPARE(v->save(), 0);
+
+    v->unload();
+    QCOMPARE(v->getItemCount(), 0);
+    QCOMPARE(v->load(), 0);
+    v->setLoaded(true);
+    QCOMPARE(v->getVaultItemCount(), 5);
+
+    const QString out = m_dir->path() + "/out";
+    QDir().mkpath(out);
+    QList<QELItem *> items = {v->getItem(QStringLiteral("/Fotos und Bilder")),
+                              v->getItem(QStringLiteral("/loose file.txt"))};
+    QVERIFY(items[0] && items[1]);
+    const auto saved = m_transfer->saveItems(items, out);
+    QVERIFY(saved.complete);
+
+    QCOMPARE(relativeFiles(out + "/Fotos und Bilder"), relativeFiles(src));
+    QDirIterator it(src, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString rel = QDir(src).relativeFilePath(it.filePath());
+        QCOMPARE(readAll(out + "/Fotos und Bilder/" + rel), readAll(it.filePath()));
+    }
+    QCOMPARE(readAll(out + "/loose file.txt"), QByteArray("loose"));
+}
+
+// Only what went into the vault is offered for removal: hidden files, and
+// anything reached through a link, stay.
+void TestVaultTransfer::hiddenAndLinkedSourcesAreNeverRemoved()
+{
+    const QString src = m_dir->path() + "/tree";
+    makeFile(src + "/keep.txt", "k");
+    makeFile(src + "/.hidden", "h");
+    makeFile(src + "/sub/inner.txt", "i");
+    const QString outside = m_dir->path() + "/outside";
+    makeFile(outside + "/target.txt", "precious");
+    makeFile(outside + "/dir/x.txt", "x");
+    QVERIFY(QFile::link(outside + "/target.txt", src + "/link.txt"));
+    QVERIFY(QFile::link(outside + "/dir", src + "/linkdir"));
+
+    QELVault *v = makeVault("V");
+    QVERIFY(m_transfer->addPaths(v, {src}).complete);
+    QVERIFY(!v->getItem(QStringLiteral("/tree/.hidden")));
+    QVERIFY(v->getItem(QStringLiteral("/tree/linkdir/x.txt")));
+
+    const QStringList plan = m_transfer->removalPlan();
+    for (const QString &p : plan)
+        QVERIFY(VaultTransfer::removeSourceEntry(p));
+
+    QCOMPARE(readAll(src + "/.hidden"), QByteArray("h"));
+    QCOMPARE(readAll(outside + "/target.txt"), QByteArray("precious"));
+    QCOMPARE(readAll(outside + "/dir/x.txt"), QByteArray("x"));
+    QVERIFY(!QFileInfo::exists(src + "/keep.txt"));
+    QVERIFY(!QFileInfo::exists(src + "/sub"));
+    QVERIFY(!QFileInfo(src + "/link.txt").isSymLink());
+    QVERIFY(QFileInfo::exists(src)); // still holds the hidden file
+}
+
+void TestVaultTransfer::linkLoopEnds()
+{
+    const QString src = m_dir->path() + "/loop";
+    makeFile(src + "/a.txt", "a");
+    QVERIFY(QFile::link(src, src + "/again"));
+    QVERIFY(QFile::link(m_dir->path(), src + "/up"));
+
+    QELVault *v = makeVault("V");
+    bool ask = true;
+    QVERIFY(!m_transfer->encryptDir(v, src, ask, "loop"));
+    QVERIFY(v->getItem(QStringLiteral("/loop/a.txt")));
+    QVERIFY(!v->getItem(QStringLiteral("/loop/again")));
+}
+
+void TestVaultTransfer::replaceByLetterCase()
+{
+    QELVault *v = makeVault("V");
+    QELFile *old = addText(v, "Report.PDF", "old content");
+    QVERIFY(old);
+    const QUuid id = old->GetId();
+    const QString copy = old->getFullPhysicalFileName();
+
+    const QString local = m_dir->path() + "/new/report.pdf";
+    makeFile(local, "new content, longer");
+    m_ui->answer = [](const QString &, const QStringList &) { return 0; };
+    bool ask = true;
+    QVERIFY(m_transfer->encryptFile(v, local, ask, "report.pdf"));
+    QCOMPARE(m_ui->count("already contains a file name"), 1);
+    QCOMPARE(v->getItemCount(), 1);
+    auto *item = static_cast<QELFile *>(v->getItemAt(0));
+    QCOMPARE(item->GetId(), id);
+    QCOMPARE(item->GetDisplayName(), QStringLiteral("Report.PDF"));
+    QCOMPARE(item->GetOriginalSize(), quint64(19));
+    const QString out = m_dir->path() + "/o";
+    QDir().mkpath(out);
+    QVERIFY(m_transfer->saveItems({item}, out).complete);
+    QCOMPARE(readAll(out + "/Report.PDF"), QByteArray("new content, longer"));
+
+    // A replace that fails (the source cannot be read) keeps the old copy.
+    const QByteArray before = readAll(copy);
+    const QString gone = m_dir->path() + "/new/REPORT.pdf";
+    makeFile(gone, "x");
+    QFile::remove(gone);
+    QVERIFY(QFile::link(m_dir->path() + "/nowhere", gone)); // dangling link
+    ask = false;
+    QVERIFY(!m_transfer->encryptFile(v, gone, ask, "REPORT.pdf"));
+    QCOMPARE(readAll(copy), before);
+    QCOMPARE(item->GetOriginalSize(), quint64(19));
+}
+
+void TestVaultTransfer::yesToAllCoversTheBatch()
+{
+    QELVault *v = makeVault("V");
+    const QString src = m_dir->path() + "/d";
+    makeFile(src + "/a.txt", "1");
+    makeFile(src + "/sub/b.txt", "2");
+    const QString loose = m_dir->path() + "/c.txt";
+    makeFile(loose, "3");
+    QVERIFY(m_transfer->addPaths(v, {src, loose}).complete);
+
+    makeFile(src + "/a.txt", "1b");
+    makeFile(src + "/sub/b.txt", "2b");
+    makeFile(loose, "3b");
+    m_ui->boxes.clear();
+    m_ui->answer = [](const QString &, const QStringList &) { return 1; };
+    QVERIFY(m_transfer->addPaths(v, {src, loose}).complete);
+    QCOMPARE(m_ui->count("already contains a file name"), 1);
+    QCOMPARE(v->getVaultItemCount(), 3);
+
+    // " No " for one file inside a folder: the rest goes in, the folder fails.
+    makeFile(src + "/z.txt", "z");
+    m_ui->boxes.clear();
+    m_ui->answer = [](const QString &, const QStringList &) { return 2; };
+    const auto r = m_transfer->addPaths(v, {src});
+    QVERIFY(!r.complete);
+    QVERIFY(v->getItem(QStringLiteral("/d/z.txt")));
+    QCOMPARE(m_ui->count("already contains a file name"), 2);
+}
+
+// Cancel while the third of five files runs: files one and two stay, the
+// third is taken out, four and five are never touched, and everything the
+// vault lists still decrypts.
+void TestVaultTransfer::cancelLeavesConsistentVault()
+{
+    const QString src = m_dir->path() + "/five";
+    for (int i = 1; i <= 5; ++i)
+        makeFile(src + QString("/f%1.bin").arg(i),
+                 QByteArray(i == 3 ? 48 * 1024 * 1024 : 1000, char('0' + i)));
+    QELVault *v = makeVault("V");
+    connect(m_worker, &QELCryptoThread::progress, this, [this](int) {
+        if (m_worker->source().endsWith("f3.bin"))
+            m_ui->cancel();
+    });
+
+    bool ask = true;
+    QVERIFY(!m_transfer->encryptDir(v, src, ask, "five"));
+    QVERIFY(m_ui->cancelled);
+    QCOMPARE(m_ui->count("cancelled by the user"), 1);
+    auto *folder = static_cast<QELItemContainer *>(v->getItem(QStringLiteral("/five")));
+    QVERIFY(folder);
+    QStringList names;
+    for (int i = 0; i < folder->getItemCount(); ++i)
+        names << folder->getItemAt(i)->GetDisplayName();
+    QCOMPARE(names, QStringList({"f1.bin", "f2.bin"}));
+
+    // Only the copies of listed items are in the vault folder.
+    int copies = 0;
+    QDirIterator it(v->getFullPhysicalVaultPath(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        copies += it.fileName().size() == 32 ? 1 : 0;
+    }
+    QTRY_COMPARE(copies, 2);
+
+    const QString out = m_dir->path() + "/o";
+    QDir().mkpath(out);
+    m_worker->setCancel(false);
+    const auto saved = m_transfer->saveItems({folder}, out);
+    QVERIFY(saved.complete);
+    QCOMPARE(readAll(out + "/five/f2.bin"), QByteArray(1000, '2'));
+}
+
+// A file over the size limit costs only that file; a full disk ends the
+// batch, but an empty file never counts against the space.
+void TestVaultTransfer::sizeLimitAndFullDisk()
+{
+    QELVault *v = makeVault("V");
+    v->fileSystemType = FileUtils::QELFileSystemType(0);
+    m_transfer->setFatSizeLimit(10);
+    const QString big = m_dir->path() + "/big.bin";
+    const QString small = m_dir->path() + "/small.bin";
+    makeFile(big, QByteArray(11, 'b'));
+    makeFile(small, QByteArray(10, 's'));
+    auto r = m_transfer->addPaths(v, {big, small});
+    QVERIFY(!r.complete);
+    QVERIFY(!r.cancelled);
+    QCOMPARE(m_ui->count("not possible to encrypt"), 1);
+    QVERIFY(!v->getItem(QStringLiteral("/big.bin")));
+    QVERIFY(v->getItem(QStringLiteral("/small.bin")));
+
+    m_transfer->setFreeSpace([](const QString &) { return qint64(0); });
+    const QString empty = m_dir->path() + "/empty.bin";
+    makeFile(empty);
+    m_ui->boxes.clear();
+    r = m_transfer->addPaths(v, {empty, big, small});
+    QVERIFY(r.cancelled);
+    QCOMPARE(m_ui->count("disk is full"), 1);
+    QVERIFY(v->getItem(QStringLiteral("/empty.bin")));
+    QCOMPARE(m_ui->count("already contains"), 0); // small.bin never reached
+}
+
+void TestVaultTransfer::colonNameSkipsOnlyThatFile()
+{
+    const QString src = m_dir->path() + "/c";
+    makeFile(src + "/a.txt", "a");
+    makeFile(src + "/b:c.txt", "b");
+    makeFile(src + "/d.txt", "d");
+    QELVault *v = makeVault("V");
+    const auto r = m_transfer->addPaths(v, {src});
+    QVERIFY(!r.complete);
+    QCOMPARE(m_ui->count("Invalid file name."), 1);
+    QCOMPARE(v->getVaultItemCount(), 2);
+
+    // Saving a folder whose second file has a colon: first and third written.
+    auto *folder = static_cast<QELItemContainer *>(v->getItem(QStringLiteral("/c")));
+    QELFile *colon = addText(folder, "x.txt", "x");
+    QVERIFY(colon);
+    colon->SetName(QStringLiteral("b:c.txt"));
+    folder->sort(0, Qt::AscendingOrder);
+    const QString out = m_dir->path() + "/o";
+    QDir().mkpath(out);
+    bool ask = true;
+    QVERIFY(!m_transfer->decryptItem(folder, out, ask, "c"));
+    QCOMPARE(relativeFiles(out), QStringList({"c/", "c/a.txt", "c/d.txt"}));
+    QCOMPARE(m_ui->count("not allowed on all platforms"), 1);
+}
+
+void TestVaultTransfer::sameNamedFolderIsNotFilled()
+{
+    QELVault *v = makeVault("V");
+    v->addFolder(QStringLiteral("Thing"));
+    const QString f = m_dir->path() + "/x/thing";
+    makeFile(f, "file");
+    bool ask = true;
+    QVERIFY(!m_transfer->encryptFile(v, f, ask, "thing"));
+    QCOMPARE(v->getItem(QStringLiteral("/Thing"))->GetClassID(), 2);
+    QVERIFY(static_cast<QELItemContainer *>(v->getItem(QStringLiteral("/Thing")))->getItemCount()
+            == 0);
+}
+
+// Names from an index are not trusted: ".." and names with "/" write
+// nothing outside the chosen folder.
+void TestVaultTransfer::saveOutStaysInsideDestination()
+{
+    QELVault *v = makeVault("V");
+    auto *up = new QELFolder(v, QStringLiteral(".."));
+    v->addItem(up);
+    QVERIFY(addText(up, "escaped.txt", "bad"));
+    auto *slash = new QELFolder(v, QStringLiteral("a/../../b"));
+    v->addItem(slash);
+    QVERIFY(addText(slash, "escaped2.txt", "bad"));
+    QELFile *ok = addText(v, "fine.txt", "good");
+    QVERIFY(ok);
+    QELFile *dotdot = addText(v, "dd.txt", "bad");
+    dotdot->SetName(QStringLiteral(".."));
+
+    const QString parent = m_dir->path() + "/p";
+    const QString out = parent + "/dest";
+    QDir().mkpath(out);
+    const auto r = m_transfer->saveItems({up, slash, ok, dotdot}, out);
+    QVERIFY(!r.complete);
+    QCOMPARE(relativeFiles(parent), QStringList({"dest/", "dest/fine.txt"}));
+}
+
+void TestVaultTransfer::damagedCopyKeepsLocalFileAndOffersDeletion()
+{
+    QELVault *v = makeVault("V");
+    QELFile *f = addText(v, "doc.txt", "vault content");
+    QVERIFY(f);
+    QVERIFY(v->save() == 0);
+    // Damage the header.
+    QFile copy(f->getFullPhysicalFileName());
+    QVERIFY(copy.open(QIODevice::ReadWrite));
+    copy.write(QByteArray(64, '\xEE'));
+    copy.close();
+
+    const QString out = m_dir->path() + "/o";
+    makeFile(out + "/doc.txt", "my local file");
+    QStringList asked;
+    m_ui->answer = [&asked](const QString &text, const QStringList &) {
+        asked << text;
+        return 0; // " Yes " to replacing, " Yes " to deleting
+    };
+    const auto r = m_transfer->saveItems({f}, out);
+    QVERIFY(!r.complete);
+    QCOMPARE(readAll(out + "/doc.txt"), QByteArray("my local file"));
+    QCOMPARE(relativeFiles(out), QStringList({"doc.txt"}));
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(asked[1].contains("is invalid and cannot be opened"));
+    QCOMPARE(v->getItemCount(), 0);
+}
+
+void TestVaultTransfer::localWriteFailureOffersNoDeletion()
+{
+    QELVault *v = makeVault("V");
+    QELFile *f = addText(v, "doc.txt", "vault content");
+    QVERIFY(f);
+    const QString out = m_dir->path() + "/o";
+    QDir().mkpath(out + "/doc.txt"); // a directory stands at the target
+    m_ui->answer = [](const QString &, const QStringList &) { return 0; };
+    const auto r = m_transfer->saveItems({f}, out);
+    QVERIFY(!r.complete);
+    QCOMPARE(m_ui->count("is invalid"), 0);
+    QCOMPARE(v->getItemCount(), 1);
+
+    // Also over the login page: no deletion question whatever the cause.
+    QFile::remove(f->getFullPhysicalFileName());
+    QDir().rmdir(out + "/doc.txt");
+    m_ui->locked = true;
+    QVERIFY(!m_transfer->saveItems({f}, out).complete);
+    QCOMPARE(m_ui->count("is invalid"), 0);
+    QCOMPARE(v->getItemCount(), 1);
+}
+
+// A disk that fills while a file is saved over an existing one: the old file
+// stays whole, the failure is reported and nothing else is left behind.
+void TestVaultTransfer::fullDiskDuringSaveKeepsOldFile()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root");
+    const QString mnt = m_dir->path() + "/small";
+    QDir().mkpath(mnt);
+    if (::mount("tmpfs", QFile::encodeName(mnt).constData(), "tmpfs", 0, "size=1m") != 0)
+        QSKIP("tmpfs cannot be mounted here");
+    struct Unmount
+    {
+        QString path;
+        ~Unmount() { ::umount2(QFile::encodeName(path).constData(), MNT_DETACH); }
+    } unmount{mnt};
+
+    QELVault *v = makeVault("V");
+    QELFile *f = addText(v, "big.bin", QByteArray(3 * 1024 * 1024, 'B'));
+    QVERIFY(f);
+    makeFile(mnt + "/big.bin", "old and whole");
+    m_ui->answer = [](const QString &, const QStringList &) { return 0; };
+    const auto r = m_transfer->saveItems({f}, mnt);
+    QVERIFY(!r.complete);
+    QCOMPARE(readAll(mnt + "/big.bin"), QByteArray("old and whole"));
+    QCOMPARE(relativeFiles(mnt), QStringList({"big.bin"}));
+    QVERIFY(m_ui->count("Decryption failed.") + m_ui->count("Cannot open file for write") >= 1);
+    QCOMPARE(m_ui->count("is invalid"), 0);
+    QCOMPARE(v->getItemCount(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestVaultTransfer)
+#include "tst_vaulttransfer.moc"
