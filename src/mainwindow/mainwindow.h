@@ -4,16 +4,24 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
 
+#include "engine/qelvault.h"
 #include "mainwindow/mainwindowstate.h"
 
 class MainWindowForm;
 class QELCryptoThread;
 class QELItem;
+class QELItemContainer;
 class QELProgressDialog;
+class QELVault;
+class QModelIndex;
+class ItemSelection;
+class VaultTransfer;
+class WindowTransferPrompter;
 class QCloseEvent;
 class QFileSystemModel;
 class QLockFile;
@@ -25,6 +33,11 @@ class QTranslator;
 //   mainwindow.cpp           construction, form completion, start-up steps
 //   mainwindow_settings.cpp  window settings and interface language
 //   mainwindow_messages.cpp  messages, inactivity timer, view mode, exit
+//   mainwindow_selection.cpp the item selection queries
+//   mainwindow_actions.cpp   the item actions' state after a selection
+//   mainwindow_status.cpp    the vault status line
+//   mainwindow_additems.cpp  Add File(s), the crypto worker's feedback, batch end
+//   mainwindow_saveout.cpp   Save File(s) to...
 //
 // Every pointer member is null until the start-up sequence makes its object,
 // and the destructor deletes only what was made, so a window whose start-up
@@ -83,6 +96,51 @@ public:
     QString configFilePath() const { return configFile; }
     void setConfigFilePath(const QString &path) { configFile = path; }
 
+    // --- item selection (mainwindow_selection.cpp)
+    QList<QELItem *> getSelectedItems() const;
+    virtual QELItem *getCurrentItem() const;
+    QELItemContainer *getParentItem() const;
+    bool canCopyItems() const;
+    bool canCutItems() const;
+    bool canDelete(const QList<QELItem *> &items) const;
+    bool canDecrypt(const QList<QELItem *> &items) const;
+    bool canMoveHome() const;
+    // What the vault views show and select, gathered for the rules.
+    ItemSelection currentSelection() const;
+    // The container the contents views list (the vault-list root until a
+    // vault or folder is shown).
+    QELItemContainer *displayedContainer() const;
+    void setDisplayedContainer(QELItemContainer *container) { displayedItems = container; }
+    QELVault *selectedVaultOfSelection() const { return selectedVault; }
+
+    // --- status line (mainwindow_status.cpp)
+    void updateVaultStats(QELItem *item);
+
+    // --- transfers (mainwindow_additems.cpp, mainwindow_saveout.cpp)
+    bool encryptFile(QELItemContainer *container, const QString &path, bool &askBeforeReplace,
+                     const QString &progressText);
+    bool encryptDir(QELItemContainer *container, const QString &path, bool &askBeforeReplace,
+                    const QString &progressText);
+    bool decryptItem(QELItem *item, const QString &destination, bool &askBeforeReplace,
+                     const QString &displayPath);
+    // After a batch: when the window locked meanwhile, unloads the vaults.
+    void onCrytoWorkerCompleted();
+    // A transfer in progress; nested batches count. The lock leaves the
+    // vaults loaded while any runs.
+    void beginBusy();
+    void endBusy();
+    bool isTransferBusy() const { return busyDepth > 0; }
+    // The transfer driver, the worker and the progress dialog, made on first
+    // use when start-up has not made them.
+    VaultTransfer *transfer();
+    QELProgressDialog *transferProgress() const { return progressDialog; }
+    // A plain box with one OK button (answered by the message seam in tests).
+    void plainMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
+    // Test seam: while set, the file and folder choosers ask this function
+    // (folders true for the destination folder of Save File(s) to).
+    using FileChooser = std::function<QStringList(bool folders)>;
+    static void setFileChooser(FileChooser chooser);
+
     // The process-wide login state (MainWindow::key, MainWindow::mountType,
     // ...) is inherited from MainWindowState.
 
@@ -103,6 +161,14 @@ public slots:
     void on_actionExit_triggered();
     void on_actionLock_triggered();
     void on_cboLanguage_currentIndexChanged(int index);
+
+    void on_treeView_clicked(const QModelIndex &index);
+    void on_actionAdd_Files_triggered();
+    void on_actionDecrypt_File_triggered();
+    void crypto_progress(int value);
+    void crypto_Message(const QString &message);
+    void crypto_AccessDeny_Message(const QString &message);
+    void progress_canceled();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -149,6 +215,20 @@ private:
     QNetworkAccessManager downloadManager;
 
     static MessageResponder messageResponder;
+
+    // Item operations.
+    QStringList chooseFiles(bool folders);
+    // The removal error box: 0 try again, 1 ignore, 2 cancel.
+    int askRemovalError(const QString &path);
+    void removeSources(const QStringList &plan);
+    bool commitTransfer(QELItemContainer *container);
+    QPointer<QELVault> selectedVault;
+    QPointer<QELItemContainer> displayedItems;
+    VaultTransfer *vaultTransfer = nullptr;
+    WindowTransferPrompter *transferPrompter = nullptr;
+    int busyDepth = 0;
+    static FileChooser fileChooser;
+    friend class WindowTransferPrompter;
 };
 
 // The interface language tables (languageList, languageListShort) are

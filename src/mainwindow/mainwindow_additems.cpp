@@ -1,0 +1,303 @@
+// Add File(s), the crypto worker's feedback and the end of a transfer batch.
+
+#include "mainwindow/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/fileutils.h"
+#include "core/qelexception.h"
+#include "core/qellogger.h"
+#include "dialogs/dialogsession.h"
+#include "dialogs/qelfiledialog.h"
+#include "dialogs/qelprogressdialog.h"
+#include "engine/qelcryptothread.h"
+#include "engine/qelfilesystem.h"
+#include "engine/qelvault.h"
+#include "engine/vaulttransfer.h"
+#include "mainwindow/mainwindowform.h"
+#include "mainwindow/windowtransferprompter.h"
+
+MainWindow::FileChooser MainWindow::fileChooser;
+
+namespace
+{
+QString formText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+} // namespace
+
+void MainWindow::setFileChooser(FileChooser chooser)
+{
+    fileChooser = std::move(chooser);
+}
+
+VaultTransfer *MainWindow::transfer()
+{
+    if (vaultTransfer)
+        return vaultTransfer;
+    if (!cryptoWorker)
+        cryptoWorker = new QELCryptoThread;
+    if (!progressDialog)
+        progressDialog = new QELProgressDialog(this);
+    connect(cryptoWorker, &QELCryptoThread::progress, this, &MainWindow::crypto_progress);
+    connect(cryptoWorker, &QELCryptoThread::QELCryptToError, this, &MainWindow::crypto_Message);
+    connect(cryptoWorker, &QELCryptoThread::QELFileAccessDeny, this,
+            &MainWindow::crypto_AccessDeny_Message);
+    connect(progressDialog, &QELProgressDialog::canceled, this, &MainWindow::progress_canceled);
+    transferPrompter = new WindowTransferPrompter(this);
+    vaultTransfer = new VaultTransfer(cryptoWorker, transferPrompter, this);
+    return vaultTransfer;
+}
+
+void MainWindow::plainMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    if (messageResponder) {
+        messageResponder(icon, title, text, {formText("OK")});
+        return;
+    }
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::beginBusy()
+{
+    ++busyDepth;
+    isBusy = true;
+}
+
+void MainWindow::endBusy()
+{
+    if (busyDepth > 0)
+        --busyDepth;
+    isBusy = busyDepth > 0;
+}
+
+// ------------------------------------------------------ worker feedback
+
+void MainWindow::crypto_progress(int value)
+{
+    if (progressDialog && progressDialog->isVisible())
+        progressDialog->setItemValue(value);
+}
+
+void MainWindow::crypto_Message(const QString &message)
+{
+    transfer()->reportCryptoError(message);
+}
+
+void MainWindow::crypto_AccessDeny_Message(const QString &message)
+{
+    transfer()->reportAccessDenied(message);
+}
+
+void MainWindow::progress_canceled()
+{
+    if (!cryptoWorker)
+        return;
+    cryptoWorker->setCancel(true);
+    cryptoWorker->wait(1000);
+}
+
+void MainWindow::onCrytoWorkerCompleted()
+{
+    // Another batch still runs: the last one to end completes the lock.
+    if (busyDepth > 0 || !isScreenLocked())
+        return;
+    QELFileSystem *root = QELFileSystem::getInstance();
+    QList<QELVault *> vaults;
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        if (auto *vault = qobject_cast<QELVault *>(root->getItemAt(i)))
+            vaults.append(vault);
+    }
+    for (QELVault *vault : vaults) {
+        if (!vault->isLoaded())
+            continue;
+        try {
+            vault->unload();
+        } catch (const QELException &e) {
+            plainMessage(QMessageBox::Warning, windowTitle(), QString::fromLatin1(e.what()));
+        }
+    }
+    root->removeAll();
+    selectedVault = nullptr;
+    displayedItems = nullptr;
+}
+
+// ------------------------------------------------------------ transfers
+
+bool MainWindow::encryptFile(QELItemContainer *container, const QString &path,
+                             bool &askBeforeReplace, const QString &progressText)
+{
+    return transfer()->encryptFile(container, path, askBeforeReplace, progressText);
+}
+
+bool MainWindow::encryptDir(QELItemContainer *container, const QString &path,
+                            bool &askBeforeReplace, const QString &progressText)
+{
+    return transfer()->encryptDir(container, path, askBeforeReplace, progressText);
+}
+
+bool MainWindow::commitTransfer(QELItemContainer *container)
+{
+    QELItem *v = nullptr;
+    if (!container || container->getVault(&v) != 0)
+        return false;
+    auto *vault = static_cast<QELVault *>(v);
+    if (!vault->isAvailable())
+        return false;
+    int saved = 1;
+    try {
+        saved = vault->save();
+    } catch (const QELException &e) {
+        QELLOG(Error) << "could not save vault" << e.what();
+    }
+    if (saved != 0) {
+        // The heartbeat tries again.
+        vault->setSaveNeeded();
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The vault's index could not be saved. It will be saved again shortly."),
+                    {formText("OK")});
+        return false;
+    }
+    return true;
+}
+
+QStringList MainWindow::chooseFiles(bool folders)
+{
+    if (fileChooser)
+        return fileChooser(folders);
+    QELFileDialog dialog(this,
+                         folders ? tr("Please choose a folder to extract the file(s) to:")
+                                 : tr(" - Select Files to Encrypt"),
+                         folders ? QStringLiteral("/") : QString(), QString());
+    if (folders) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        dialog.setOption(QFileDialog::DontResolveSymlinks, true);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
+    }
+    connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
+    connect(&dialog, &QELFileDialog::userAction, this, &MainWindow::startTimeOut);
+    connect(&dialog, &QFileDialog::currentChanged, this, &MainWindow::startTimeOut);
+    connect(&dialog, &QFileDialog::directoryEntered, this, &MainWindow::startTimeOut);
+    connect(&dialog, &QFileDialog::filterSelected, this, &MainWindow::startTimeOut);
+    connect(&dialog, &QWidget::customContextMenuRequested, this, &MainWindow::startTimeOut);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+int MainWindow::askRemovalError(const QString &path)
+{
+    const QString text =
+        QStringLiteral("%1 %2 '%3'. %4")
+            .arg(QStringLiteral("Vantrel") + QChar(0x2122), formText("can not remove"), path,
+                 formText("This file is read-only or locked by another application.\n\nPress "
+                          "'Try Again' to try to remove it, 'Ignore' to continue or 'Cancel' "
+                          "to stop removing files."));
+    const QStringList labels = {formText("Try Again"), formText("Ignore"), formText("Cancel")};
+    startTimeOut();
+    int answer;
+    if (messageResponder) {
+        answer = messageResponder(QMessageBox::Question, windowTitle(), text, labels);
+    } else {
+        QMessageBox box(QMessageBox::Question, windowTitle(), text, QMessageBox::NoButton,
+                        nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        QPushButton *retry = box.addButton(QMessageBox::Yes);
+        retry->setText(labels[0]);
+        box.setDefaultButton(retry);
+        box.addButton(QMessageBox::Ignore)->setText(labels[1]);
+        QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+        cancel->setText(labels[2]);
+        box.setEscapeButton(cancel);
+        connect(this, &MainWindow::appLocked, &box, &QMessageBox::reject);
+        box.exec();
+        const QAbstractButton *clicked = box.clickedButton();
+        answer = clicked == retry ? 0 : clicked == cancel ? 2 : clicked ? 1 : -1;
+    }
+    // A box that the lock closed stops the removal: nothing more is wiped
+    // behind the login page.
+    return answer < 0 || answer > 2 ? 2 : answer;
+}
+
+void MainWindow::removeSources(const QStringList &plan)
+{
+    for (const QString &path : plan) {
+        while (!VaultTransfer::removeSourceEntry(path)) {
+            const int answer = isScreenLocked() ? 2 : askRemovalError(path);
+            if (answer == 1)
+                break;
+            if (answer == 2)
+                return;
+        }
+    }
+}
+
+void MainWindow::on_actionAdd_Files_triggered()
+{
+    stopTimeOut();
+    QELItemContainer *target = getParentItem();
+    QELItem *v = nullptr;
+    if (!target || target->getVault(&v) != 0) {
+        QELLOG(Error) << "getVault failed";
+        startTimeOut();
+        return;
+    }
+    vaultCipher = static_cast<QELVault *>(v)->cipher;
+    VaultTransfer *driver = transfer();
+    driver->clearFlags();
+    if (!target->canAddFile()) {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."),
+                    {formText("OK")});
+        startTimeOut();
+        return;
+    }
+
+    const QStringList paths = chooseFiles(false);
+    startTimeOut();
+    if (paths.isEmpty())
+        return;
+    // The target may have gone while the dialog was open (a lock, a drive).
+    if (!getParentItem() || getParentItem() != target || isScreenLocked())
+        return;
+
+    beginBusy();
+    const VaultTransfer::BatchResult result = driver->addPaths(target, paths);
+
+    bool wipe = false;
+    // Never ask about wiping over the login page.
+    if (result.complete && !result.cancelled && !isScreenLocked()) {
+        const QStringList labels = {formText(" No "), formText(" Yes ")};
+        wipe = showMessage(QMessageBox::Question, windowTitle(),
+                           tr("Would you like to completely remove the original file(s) from "
+                              "your computer?"),
+                           labels)
+                   == 1
+               && !isScreenLocked()
+               && showMessage(QMessageBox::Question, windowTitle(),
+                              tr("You are about to securely wipe the original file(s) from your "
+                                 "computer. You will not be able to recover these file(s) once "
+                                 "they have been removed. Do you wish to continue?"),
+                              labels)
+                      == 1;
+    }
+
+    commitTransfer(target);
+    progressDialog->close();
+
+    // Only what went into the vault is wiped, never hidden or skipped
+    // entries of a chosen folder, and never anything behind a link.
+    if (wipe && !isScreenLocked())
+        removeSources(driver->removalPlan());
+
+    endBusy();
+    onCrytoWorkerCompleted();
+    startTimeOut();
+}

@@ -1,0 +1,95 @@
+// The item selection queries: which vault items the commands act on.
+
+#include "mainwindow/mainwindow.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+
+#include "engine/qelfilesystem.h"
+#include "engine/qelitemcontainer.h"
+#include "mainwindow/itemselection.h"
+#include "mainwindow/mainwindowform.h"
+
+namespace
+{
+// The vault items behind a view's selected rows (column 0, in the order the
+// selection reports them). Empty while the view shows the local disk or
+// nothing of the vault models.
+QList<QELItem *> vaultItemsOf(const QAbstractItemView *view)
+{
+    QList<QELItem *> items;
+    const QAbstractItemModel *model = view ? view->model() : nullptr;
+    if (!model || !view->selectionModel())
+        return items;
+    const QString name = model->objectName();
+    if (name != QLatin1String("QELFileSystemModel") && name != QLatin1String("QELSearchModel")
+        && name != QLatin1String("QELFileSystemTreeModel"))
+        return items;
+    for (const QModelIndex &index : view->selectionModel()->selectedIndexes()) {
+        if (index.column() != 0 || index.row() < 0 || !index.model())
+            continue;
+        if (auto *item = static_cast<QELItem *>(index.internalPointer()))
+            items.append(item);
+    }
+    return items;
+}
+} // namespace
+
+QELItemContainer *MainWindow::displayedContainer() const
+{
+    if (displayedItems)
+        return displayedItems.data();
+    return QELFileSystem::getInstance();
+}
+
+ItemSelection MainWindow::currentSelection() const
+{
+    ItemSelection s;
+    s.dirViewFocused = ui->dirView->hasFocus();
+    s.contentsPage = ui->qelViewStackedWidget->currentIndex();
+    s.dirViewItems = vaultItemsOf(ui->dirView);
+    s.treeViewItems = vaultItemsOf(ui->treeView);
+    s.listViewItems = vaultItemsOf(ui->listView);
+    s.displayed = displayedContainer();
+    return s;
+}
+
+QList<QELItem *> MainWindow::getSelectedItems() const
+{
+    return currentSelection().selectedItems();
+}
+
+QELItem *MainWindow::getCurrentItem() const
+{
+    return currentSelection().currentItem();
+}
+
+QELItemContainer *MainWindow::getParentItem() const
+{
+    return currentSelection().parentItem();
+}
+
+bool MainWindow::canCopyItems() const
+{
+    return currentSelection().canCopyItems();
+}
+
+bool MainWindow::canCutItems() const
+{
+    return currentSelection().canCutItems();
+}
+
+bool MainWindow::canDelete(const QList<QELItem *> &items) const
+{
+    return ItemSelection::canDelete(items);
+}
+
+bool MainWindow::canDecrypt(const QList<QELItem *> &items) const
+{
+    return ItemSelection::canDecrypt(items);
+}
+
+bool MainWindow::canMoveHome() const
+{
+    return currentSelection().canMoveHome();
+}

@@ -1,0 +1,87 @@
+#include "mainwindow/windowtransferprompter.h"
+
+#include "dialogs/qelprogressdialog.h"
+#include "mainwindow/mainwindow.h"
+
+int WindowTransferPrompter::message(Icon icon, const QString &title, const QString &text,
+                                    const QStringList &labels)
+{
+    return m_window->showMessage(QMessageBox::Icon(icon), title, text, labels);
+}
+
+void WindowTransferPrompter::plainMessage(Icon icon, const QString &title, const QString &text)
+{
+    m_window->plainMessage(QMessageBox::Icon(icon), title, text);
+}
+
+QString WindowTransferPrompter::windowTitle() const
+{
+    return m_window->windowTitle();
+}
+
+bool WindowTransferPrompter::isLocked() const
+{
+    return m_window->isScreenLocked();
+}
+
+void WindowTransferPrompter::beginProgress(quint64 total, bool perItemPercent)
+{
+    QELProgressDialog *d = m_window->progressDialog;
+    d->reset();
+    d->setTotalSize(total);
+    d->setRemainSize(total);
+    d->setMainProgressVisible(perItemPercent);
+    d->show();
+}
+
+void WindowTransferPrompter::setTask(const QString &task, const QString &file)
+{
+    m_window->progressDialog->setTaskInformation(task, file);
+}
+
+void WindowTransferPrompter::setCurItemSize(quint64 size)
+{
+    m_window->progressDialog->setCurItemSize(size);
+}
+
+void WindowTransferPrompter::setItemValue(int percent)
+{
+    m_window->progressDialog->setItemValue(percent);
+}
+
+void WindowTransferPrompter::setMainValue(int percent)
+{
+    m_window->progressDialog->setMainValue(percent);
+}
+
+quint64 WindowTransferPrompter::remainSize() const
+{
+    return m_window->progressDialog->getRemainSize();
+}
+
+void WindowTransferPrompter::setRemainSize(quint64 size)
+{
+    m_window->progressDialog->setRemainSize(size);
+}
+
+bool WindowTransferPrompter::isCancelled() const
+{
+    return m_window->progressDialog->cancelRequested;
+}
+
+void WindowTransferPrompter::cancel()
+{
+    // Emits canceled(), which stops the worker (progress_canceled).
+    m_window->progressDialog->cancel();
+}
+
+void WindowTransferPrompter::itemAdded(QELItemContainer *container)
+{
+    m_window->updateVaultStats(container);
+    m_window->repaint();
+}
+
+void WindowTransferPrompter::itemDeleted(QELItemContainer *container)
+{
+    m_window->commitTransfer(container);
+}
