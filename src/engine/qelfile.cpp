@@ -24,11 +24,10 @@ constexpr qint64 HeaderSize = 512;
 void runWorker(QELCryptoThread *worker)
 {
     worker->start();
-    while (worker->isRunning()) {
-        QThread::msleep(10);
+    // Polls every 10 ms at most, but returns as soon as the job has ended:
+    // a batch of small files must not pay a fixed sleep per file.
+    while (!worker->wait(10))
         QCoreApplication::processEvents();
-    }
-    worker->wait();
 }
 } // namespace
 
