@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the toolbar images and the vault folder icon into res/.
+"""Draws the vault folder icon into res/ (the toolbar images come from make-icons.py).
 
     scripts/make-host-icons.py
 
-refresh_32.png (synchronise), cabinet_32.png (revision archive) and
 vault.icns (the icon put into vault folders; an icns container holding a
 128x128 and a 256x256 PNG). Standard library only.
 """
@@ -57,48 +56,6 @@ def render(size, shade, ss=4):
     return png(size, size, rows)
 
 
-def inside_triangle(p, a, b, c):
-    def cross(o, u, v):
-        return (u[0] - o[0]) * (v[1] - o[1]) - (u[1] - o[1]) * (v[0] - o[0])
-    d1, d2, d3 = cross(a, b, p), cross(b, c, p), cross(c, a, p)
-    neg = d1 < 0 or d2 < 0 or d3 < 0
-    pos = d1 > 0 or d2 > 0 or d3 > 0
-    return not (neg and pos)
-
-
-def refresh(x, y):
-    blue = (0.13, 0.45, 0.80, 1.0)
-    dx, dy = x - 0.5, y - 0.5
-    r = math.hypot(dx, dy)
-    ang = math.degrees(math.atan2(dy, dx)) % 360
-    # Two arcs with gaps, each ending in an arrow head.
-    on_ring = 0.26 < r < 0.36 and not (20 < ang < 60 or 200 < ang < 240)
-    if on_ring:
-        return blue
-    heads = [((0.86, 0.55), (0.64, 0.55), (0.77, 0.72)),
-             ((0.14, 0.45), (0.36, 0.45), (0.23, 0.28))]
-    for a, b, c in heads:
-        if inside_triangle((x, y), a, b, c):
-            return blue
-    return (0, 0, 0, 0)
-
-
-def cabinet(x, y):
-    body = (0.55, 0.42, 0.28, 1.0)
-    edge = (0.33, 0.24, 0.15, 1.0)
-    handle = (0.85, 0.85, 0.80, 1.0)
-    if not (0.16 < x < 0.84 and 0.08 < y < 0.94):
-        return (0, 0, 0, 0)
-    if x < 0.20 or x > 0.80 or y < 0.12 or y > 0.90:
-        return edge
-    for top in (0.12, 0.38, 0.64):
-        if abs(y - top) < 0.025 and top > 0.12:
-            return edge
-        if 0.42 < x < 0.58 and top + 0.10 < y < top + 0.15:
-            return handle
-    return body
-
-
 def vault(x, y):
     steel = (0.36, 0.40, 0.46, 1.0)
     dark = (0.18, 0.20, 0.24, 1.0)
@@ -137,10 +94,6 @@ def icns(entries):
 
 def main():
     os.makedirs(RES, exist_ok=True)
-    with open(os.path.join(RES, "refresh_32.png"), "wb") as f:
-        f.write(render(32, refresh))
-    with open(os.path.join(RES, "cabinet_32.png"), "wb") as f:
-        f.write(render(32, cabinet))
     with open(os.path.join(RES, "vault.icns"), "wb") as f:
         f.write(icns([(b"ic07", render(128, vault, 2)), (b"ic08", render(256, vault, 2))]))
 

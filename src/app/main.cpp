@@ -1,17 +1,14 @@
 #include <QApplication>
-#include <QLabel>
 
-#include "core/qellogger.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/programentry.h"
 
 int main(int argc, char *argv[])
 {
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Both names are part of the per-user data folder: never change them.
     QCoreApplication::setOrganizationName(QStringLiteral("Dravik"));
     QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication app(argc, argv);
-    QELLogger::LogPlatformInfo();
-    QLabel label(QStringLiteral("Vantrel"));
-    label.resize(480, 320);
-    label.show();
-    return app.exec();
+    return runProgram([] { return std::make_unique<MainWindow>(); });
 }

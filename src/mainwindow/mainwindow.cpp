@@ -1,0 +1,95 @@
+#include "mainwindow/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
+
+#include "core/qellogger.h"
+#include "mainwindow/mainwindowform.h"
+
+namespace
+{
+// Inactivity time-out while the login page shows after a normal start.
+constexpr int kLoginPageTimeOutMs = 300000;
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    ui = new MainWindowForm;
+    ui->setupUi(this);
+    ui->complete(languageList);
+    setWindowTitle(QStringLiteral("Vantrel") + QChar(0x2122));
+}
+
+MainWindow::~MainWindow()
+{
+    delete instanceLock;
+    instanceLock = nullptr;
+    delete autoLockTimer;
+    autoLockTimer = nullptr;
+    delete history;
+    history = nullptr;
+    removeTranslator();
+    delete ui;
+    ui = nullptr;
+}
+
+int MainWindow::init()
+{
+    history = new QStringList;
+    historyIndex = 0;
+    languageCodes = languageListShort;
+
+    dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    settingsDir = dataLocation + QStringLiteral("/Vantrel Settings");
+    configFile = settingsDir + QStringLiteral("/config.dat");
+    QDir().mkpath(settingsDir);
+
+    readSettings();
+    setLanguage();
+    createAutoLockTimer();
+    prepareToolbarAndLoginPage();
+    return 0;
+}
+
+void MainWindow::createAutoLockTimer()
+{
+    if (autoLockTimer)
+        return;
+    autoLockTimer = new QTimer(this);
+    autoLockTimer->setObjectName(QStringLiteral("autoLockTimer"));
+    autoLockTimer->setSingleShot(true);
+    autoLockTimer->setInterval(kLoginPageTimeOutMs);
+    connect(autoLockTimer, &QTimer::timeout, this, &MainWindow::timeout_timer);
+}
+
+void MainWindow::prepareToolbarAndLoginPage()
+{
+    ui->main_ToolBar->insertAction(ui->toolbarStretchAction, ui->actionLock);
+    ui->main_ToolBar->insertAction(ui->toolbarStretchAction, ui->actionSynchronize);
+    ui->main_ToolBar->insertAction(ui->toolbarStretchAction, ui->actionArchive);
+
+    const QList<QAction *> columnActions = {ui->actionShowName, ui->actionShowType,
+                                            ui->actionShowDateModified, ui->actionShowDateCreated,
+                                            ui->actionShowOriginalSize};
+    for (int column = 0; column < columnActions.size(); ++column)
+        columnActions[column]->setChecked(!ui->treeView->isColumnHidden(column));
+
+    ui->passwordHint->setVisible(!passwordHint.isEmpty());
+    ui->btnLogin->setEnabled(false);
+    // Delete and Rename act wherever the focus is.
+    addAction(ui->actionDeleteItem);
+    addAction(ui->actionRenameItem);
+
+    if (isScreenLocked())
+        setToolBarButtons(false);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+class MainWindowForm;
+class QCloseEvent;
+class QFileSystemModel;
+class QLockFile;
+class QTimer;
+class QTranslator;
+
+// The application's one window and its controller. The class is declared here
+// once; its operations are defined over several source files by concern:
+//   mainwindow.cpp           construction, form completion, start-up steps
+//   mainwindow_settings.cpp  window settings and interface language
+//   mainwindow_messages.cpp  messages, inactivity timer, view mode, exit
+//
+// Every pointer member is null until the start-up sequence makes its object,
+// and the destructor deletes only what was made, so a window whose start-up
+// ended early is destroyed safely.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up sequence: 0 when the window is ready to be shown, 1 when
+    // the program is to end.
+    virtual int init();
+
+    // --- settings and interface language (mainwindow_settings.cpp)
+    void readSettings();
+    void writeSettings();
+    void setLanguage();
+    void installTranslator(const QString &file);
+    // The interface language for a system locale name: Chinese and Arabic
+    // variants folded onto the program's codes, anything not in codes English.
+    static QString languageForLocale(const QString &localeName, const QStringList &codes);
+
+    // --- messages and view state (mainwindow_messages.cpp)
+    // Shows a modal message with one button per label, in order. Returns the
+    // index of the label pressed, or -1 when the box closed without a button
+    // (among others when the window locked meanwhile).
+    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                    QStringList labels);
+    // Test seam: while set, showMessage asks this function for the answer and
+    // shows nothing.
+    using MessageResponder = std::function<int(QMessageBox::Icon icon, const QString &title,
+                                               const QString &text, const QStringList &labels)>;
+    static void setMessageResponder(MessageResponder responder);
+
+    bool isScreenLocked() const;
+    void setToolBarButtons(bool visible);
+
+    // --- start-up steps that need nothing of the vault engine (mainwindow.cpp)
+    // Makes the inactivity timer (single shot, 300000 ms until the login sets
+    // the configured time) with its timeout connected to timeout_timer().
+    void createAutoLockTimer();
+    // Puts Lock, Synchronize and Versioning into the toolbar left of the
+    // stretch and prepares the login page.
+    void prepareToolbarAndLoginPage();
+
+    MainWindowForm *form() const { return ui; }
+    QTimer *inactivityTimer() const { return autoLockTimer; }
+    bool vaultIsOpened() const { return vaultOpened; }
+    void setVaultOpened(bool opened) { vaultOpened = opened; }
+    int minutesOfTimeOutSetting() const { return minutesOfTimeOut; }
+    int encryptionMethodSetting() const { return encryptionMethod; }
+    int daysOfPasswordRemindSetting() const { return daysOfPasswordRemind; }
+    QDateTime lastChangedPasswordDateSetting() const { return lastChangedPasswordDate; }
+    QString passwordHintSetting() const { return passwordHint; }
+    bool doNotShowHowToSetting() const { return doNotShowHowTo; }
+    QString configFilePath() const { return configFile; }
+    void setConfigFilePath(const QString &path) { configFile = path; }
+
+    // ---------------------------------------------------------------------
+    // Process-wide login state read by the rest of the program: the few
+    // values the window's settings and language code use. They give way to
+    // the shared login state (MainWindowState, which MainWindow then derives
+    // from) together with mainwindow_statics.cpp.
+    static QString curLanguage;
+    static int backupLocation;
+    static int numberOfBackups;
+    static bool retentionBackup;
+    static int mountType;
+    // ---------------------------------------------------------------------
+
+signals:
+    void appLocked();
+    void updateDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
+    void copyAppToFlash();
+    void downloadFail(QString error);
+    void on_Cancel();
+    void syncProgress(int value);
+
+public slots:
+    void startTimeOut();
+    void stopTimeOut();
+    void timeout_timer();
+
+    void on_actionThumbnail_triggered();
+    void on_actionExit_triggered();
+    void on_actionLock_triggered();
+    void on_cboLanguage_currentIndexChanged(int index);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // The system locale's name ("de_DE"); a seam for tests.
+    virtual QString systemLocaleName() const;
+
+private:
+    void removeTranslator();
+
+    bool startAborted = false;
+    bool isBusy = false;
+    bool isUnlocked = false;
+    bool vaultOpened = false;
+    QTranslator *translator = nullptr;
+    QString passwordHint;
+    QString downloadFileName;
+    QUrl downloadUrl;
+    QString translatorFile;
+    bool languageFromCommandLine = false;
+    QStringList languageCodes;
+    int minutesOfTimeOut = 0;
+    int daysOfPasswordRemind = 0;
+    QDateTime lastChangedPasswordDate;
+    QLockFile *instanceLock = nullptr;
+    MainWindowForm *ui = nullptr;
+    int loginFailures = 0;
+    int encryptionMethod = 0;
+    QStringList *history = nullptr;
+    int historyIndex = 0;
+    QTimer *autoLockTimer = nullptr;
+    QTimer *usbPollTimer = nullptr;
+    QFileSystemModel *localDirModel = nullptr;
+    QStringList finderPasteFiles;
+    QString settingsDir;
+    QString configFile;
+    QString dataLocation;
+    bool doNotShowHowTo = false;
+    QNetworkAccessManager downloadManager;
+
+    static MessageResponder messageResponder;
+};
+
+// The interface languages: display names and the program's own codes, row i
+// of one belonging to row i of the other.
+extern QStringList languageList;
+extern QStringList languageListShort;

@@ -1,0 +1,136 @@
+// Messages, the inactivity timer, the icon view mode and Exit.
+
+#include "mainwindow/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeView>
+
+#include "mainwindow/mainwindowform.h"
+
+MainWindow::MessageResponder MainWindow::messageResponder;
+
+void MainWindow::setMessageResponder(MessageResponder responder)
+{
+    messageResponder = std::move(responder);
+}
+
+int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                            QStringList labels)
+{
+    if (messageResponder) {
+        const int answer = messageResponder(icon, title, text, labels);
+        return answer >= 0 && answer < labels.size() ? answer : -1;
+    }
+
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, nullptr,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    QList<QAbstractButton *> added;
+    for (const QString &label : labels)
+        added.append(box.addButton(label, QMessageBox::ActionRole));
+    // Locking closes the box as if it had been cancelled.
+    connect(this, &MainWindow::appLocked, &box, &QMessageBox::reject);
+
+    startTimeOut();
+    // Kept a dialog (a window manager would otherwise give it a normal
+    // window's buttons), above other windows.
+    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
+    box.exec();
+    stopTimeOut();
+
+    // -1 when no button closed the box (the lock, the window's close button).
+    return added.indexOf(box.clickedButton());
+}
+
+void MainWindow::startTimeOut()
+{
+    if (!autoLockTimer)
+        return;
+    if (autoLockTimer->isActive())
+        autoLockTimer->stop();
+    // An interval of 0 switches the auto-lock off: the timer is not started
+    // at all rather than firing at once over and over.
+    if (!isScreenLocked() && autoLockTimer->interval() > 0)
+        autoLockTimer->start();
+}
+
+void MainWindow::stopTimeOut()
+{
+    if (autoLockTimer && autoLockTimer->isActive())
+        autoLockTimer->stop();
+}
+
+void MainWindow::timeout_timer()
+{
+    if (autoLockTimer && autoLockTimer->interval() != 0)
+        on_actionLock_triggered();
+}
+
+bool MainWindow::isScreenLocked() const
+{
+    return ui->centralStackedWidget->currentIndex() == 0;
+}
+
+void MainWindow::on_actionThumbnail_triggered()
+{
+    stopTimeOut();
+    vaultOpened = false;
+
+    ui->actionThumbnail->setChecked(true);
+    ui->actionDetails->setChecked(false);
+    ui->actionList->setChecked(false);
+
+    if (ui->qelViewStackedWidget->currentIndex() == 0) {
+        ui->qelViewStackedWidget->setCurrentIndex(1);
+        const QModelIndex current = ui->treeView->currentIndex();
+        if (current.isValid() && current.model() == ui->listView->model())
+            ui->listView->setCurrentIndex(current);
+    }
+
+    ui->listView->setSpacing(10);
+    ui->listView->setResizeMode(QListView::Adjust);
+    ui->listView->setMovement(QListView::Free);
+    ui->listView->setIconSize(QSize(48, 48));
+    ui->listView->setViewMode(QListView::IconMode);
+
+    startTimeOut();
+}
+
+void MainWindow::setToolBarButtons(bool visible)
+{
+    ui->actionLock->setVisible(visible);
+    ui->actionSynchronize->setVisible(visible);
+    ui->actionArchive->setVisible(visible);
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    close();
+    QCoreApplication::exit(0);
+}
+
+// Lock: back to the login page. What needs the vaults (unloading them,
+// dropping opened copies, the password reminder) joins here with the engine.
+void MainWindow::on_actionLock_triggered()
+{
+    isUnlocked = false;
+    vaultOpened = false;
+    ui->qSearchLed->clear();
+    emit appLocked();
+    ui->centralStackedWidget->setCurrentIndex(0);
+    statusBar()->clearMessage();
+    ui->qSearchLed->setEnabled(false);
+    ui->actionDetails->setEnabled(false);
+    ui->actionList->setEnabled(false);
+    ui->actionThumbnail->setEnabled(false);
+    setToolBarButtons(false);
+    ui->lblVaultIcon->hide();
+    ui->lblVaultStatus->hide();
+    ui->lblVaultStatus->clear();
+    stopTimeOut();
+}
