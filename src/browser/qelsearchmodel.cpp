@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "browser/itemtext.h"
+#include "core/qelexception.h"
 #include "engine/qelitem.h"
 
 namespace
@@ -79,7 +80,17 @@ QVariant QELSearchModel::data(const QModelIndex &index, int role) const
     QELItem *item = itemFromIndex(index);
     if (!item)
         return QVariant();
-    const int column = index.column();
+    try {
+        return itemData(item, index.column(), role);
+    } catch (const QELException &) {
+        // A folder's size is summed under its lock, which another thread may
+        // hold; the cell stays empty until the next paint.
+        return QVariant();
+    }
+}
+
+QVariant QELSearchModel::itemData(QELItem *item, int column, int role) const
+{
     switch (role) {
     case Qt::DisplayRole:
         switch (column) {
@@ -100,19 +111,24 @@ QVariant QELSearchModel::data(const QModelIndex &index, int role) const
         default:
             return QVariant();
         }
-    case Qt::DecorationRole:
+    case Qt::DecorationRole: {
         if (column != 0)
             return QVariant();
+        // The widget style's icons need a widget application.
+        QStyle *style = qobject_cast<QApplication *>(QCoreApplication::instance())
+                            ? QApplication::style()
+                            : nullptr;
         switch (item->GetClassID()) {
         case 1:
-            return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+            return style ? style->standardIcon(QStyle::SP_FileIcon) : QVariant();
         case 2:
-            return QApplication::style()->standardIcon(QStyle::SP_DirClosedIcon);
+            return style ? style->standardIcon(QStyle::SP_DirClosedIcon) : QVariant();
         case 3:
             return QIcon(QStringLiteral(":/res/vault.png"));
         default:
             return QVariant();
         }
+    }
     case Qt::ToolTipRole:
         if (column == 0)
             return item->GetDisplayName();

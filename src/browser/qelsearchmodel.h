@@ -34,5 +34,7 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    QVariant itemData(QELItem *item, int column, int role) const;
+
     QList<QPointer<QELItem>> m_items;
 };
