@@ -140,8 +140,12 @@ QELItem *QELFileSystemTreeModel::getItemAtRow(QELItemContainer *container, int r
     if (rows)
         return row < rows->size() ? rows->at(row) : nullptr;
     // Not in the snapshot: order the container's children now.
-    const QVector<QELItem *> live = orderedNodes(container);
-    return row < live.size() ? live.at(row) : nullptr;
+    try {
+        const QVector<QELItem *> live = orderedNodes(container);
+        return row < live.size() ? live.at(row) : nullptr;
+    } catch (const QELException &) {
+        return nullptr;
+    }
 }
 
 int QELFileSystemTreeModel::getItemRow(QELItem *item) const
@@ -154,8 +158,12 @@ int QELFileSystemTreeModel::getItemRow(QELItem *item) const
     auto *parent = qobject_cast<QELItemContainer *>(item->parent);
     if (!parent)
         return 0;
-    const int row = orderedNodes(parent).indexOf(item);
-    return row < 0 ? 0 : row;
+    try {
+        const int row = orderedNodes(parent).indexOf(item);
+        return row < 0 ? 0 : row;
+    } catch (const QELException &) {
+        return 0;
+    }
 }
 
 QModelIndex QELFileSystemTreeModel::index(int row, int column, const QModelIndex &parent) const

@@ -1,9 +1,12 @@
 #include <QAbstractItemModelTester>
 #include <QTreeView>
+#include <QtConcurrent>
 #include <QtTest>
+#include <atomic>
 
 #include "browser/qelfilesystemmodel.h"
 #include "browser/qelfilesystemtreemodel.h"
+#include "core/qelexception.h"
 #include "treefixture.h"
 
 class TestQELFileSystemTreeModel : public QObject
@@ -117,6 +120,7 @@ private slots:
         tree.vault("other")->SetName(
             "Case"); // the vault list keeps names unique; the tree need not
         QELFileSystemTreeModel *m = model();
+        QAbstractItemModelTester tester(m, QAbstractItemModelTester::FailureReportingMode::QtTest);
         m->setRootItem(nullptr);
         // Plain code-unit order of the lower-cased names: "_" sorts before letters.
         const QStringList expected{"Case", "cAse", "V", "  _under", "  Alpha", "  beta"};
@@ -132,6 +136,45 @@ private slots:
         QCOMPARE(dump(m), expected);
         contents->sort(0, Qt::AscendingOrder);
         QCOMPARE(m->getItemRow(static_cast<QELItemContainer *>(v)->getItem("beta")), 2);
+    }
+
+    // Another thread adds and deletes folders while the model takes its
+    // snapshots and is read: the snapshot is taken under the read locks and
+    // the reads never touch the tree (run under AddressSanitizer).
+    void snapshotsWhileAnotherThreadChangesTheTree()
+    {
+        TreeFixture tree;
+        QELVault *v = tree.vault("V");
+        QELItemContainer *keep = tree.folder(v, "keep");
+        for (int i = 0; i < 10; ++i)
+            tree.folder(keep, QString("sub%1").arg(i));
+        std::atomic<bool> stop{false};
+        QFuture<void> writer = QtConcurrent::run([&] {
+            int n = 0;
+            while (!stop) {
+                const QString name = QString("tmp%1").arg(n++ % 6);
+                try {
+                    if (keep->getItem(name))
+                        keep->deleteItem(name);
+                    else
+                        TreeFixture::folder(TreeFixture::folder(keep, name), "inner");
+                } catch (const QELException &) {
+                }
+            }
+        });
+        QELFileSystemTreeModel *m = model();
+        QElapsedTimer clock;
+        clock.start();
+        int resets = 0;
+        while (clock.elapsed() < 300) {
+            m->setRootItem(nullptr);
+            ++resets;
+            QStringList all = dump(m);
+            QVERIFY(all.contains("    sub9"));
+        }
+        stop = true;
+        writer.waitForFinished();
+        QVERIFY(resets > 0);
     }
 
     void rolesAndHeader()
