@@ -12,7 +12,10 @@
 
 namespace
 {
-constexpr int InitialSize = 64;
+constexpr int InitialBits = 6;
+// Bulk inserts go region by region of about this many cells (2^14 cells of
+// 16 bytes: 256 KiB), so the table is filled from the cache, not from memory.
+constexpr int RegionBits = 14;
 
 inline quint64 spread(quint64 h)
 {
@@ -30,7 +33,8 @@ quint64 QELSearchIndex::step(quint64 hash, QChar c)
 
 QELSearchIndex::QELSearchIndex()
 {
-    m_table.resize(InitialSize);
+    m_bits = InitialBits;
+    m_table.resize(1 << m_bits);
 }
 
 QELSearchIndex::~QELSearchIndex() = default;
@@ -41,10 +45,17 @@ QELSearchIndex *QELSearchIndex::getInstance()
     return instance;
 }
 
+int QELSearchIndex::cellOf(quint64 hash) const
+{
+    // The top bits: cells in hash order, so a run of sorted hashes fills one
+    // region of the table after another.
+    return int(spread(hash) >> (64 - m_bits));
+}
+
 int QELSearchIndex::findCell(quint64 hash) const
 {
     const int mask = m_table.size() - 1;
-    int cell = int(spread(hash) & quint64(mask));
+    int cell = cellOf(hash);
     for (;;) {
         const quint64 h = m_table.at(cell).hash;
         if (h == 0 || h == hash)
@@ -57,7 +68,8 @@ void QELSearchIndex::grow()
 {
     QVector<Key> old;
     old.swap(m_table);
-    m_table.resize(old.size() * 2);
+    ++m_bits;
+    m_table.resize(1 << m_bits);
     for (const Key &k : qAsConst(old)) {
         if (k.hash)
             m_table[findCell(k.hash)] = k;
@@ -96,24 +108,29 @@ void QELSearchIndex::insertName(int slot)
     quint64 hash = 0;
     for (int k = 0; k < name.size(); ++k) {
         hash = step(hash, name.at(k));
-        if ((m_keys + 1) * 4 > m_table.size() * 3)
-            grow();
-        Key &key = m_table[findCell(finish(hash))];
-        if (!key.hash) {
-            key.hash = finish(hash);
-            ++m_keys;
-        }
-        if (key.first < 0) {
-            key.first = slot;
-        } else {
-            if (key.more < 0) {
-                key.more = m_lists.size();
-                m_lists.append(QVector<qint32>());
-            }
-            m_lists[key.more].append(slot);
-        }
+        insertKey(finish(hash), slot);
     }
     m_entries += name.size();
+}
+
+void QELSearchIndex::insertKey(quint64 hash, int slot)
+{
+    if ((m_keys + 1) * 4 > m_table.size() * 3)
+        grow();
+    Key &key = m_table[findCell(hash)];
+    if (!key.hash) {
+        key.hash = hash;
+        ++m_keys;
+    }
+    if (key.first < 0) {
+        key.first = slot;
+    } else {
+        if (key.more < 0) {
+            key.more = m_lists.size();
+            m_lists.append(QVector<qint32>());
+        }
+        m_lists[key.more].append(slot);
+    }
 }
 
 QList<QELItem *> QELSearchIndex::searchItems(const QString &text) const
@@ -146,7 +163,8 @@ QList<QELItem *> QELSearchIndex::searchItems(const QString &text) const
 
 void QELSearchIndex::clear()
 {
-    m_table = QVector<Key>(InitialSize);
+    m_bits = InitialBits;
+    m_table = QVector<Key>(1 << m_bits);
     m_slots.clear();
     m_lists.clear();
     m_keys = 0;
@@ -224,18 +242,50 @@ void QELSearchIndex::collect(QELItem *item)
 
 void QELSearchIndex::addTree(QELItem *item)
 {
-    // The names are gathered first, so the table is sized once for their
-    // prefixes rather than grown step by step. Names share their first
-    // characters, so about half as many keys as characters are expected; the
-    // table still grows when there are more.
+    // The names are gathered first and the table sized once for them. Names
+    // share their first characters, so about half as many keys as characters
+    // are expected; the table still grows when there are more.
     const int from = m_slots.size();
     collect(item);
+    struct Prefix {
+        quint64 hash;
+        qint32 slot;
+    };
+    QVector<Prefix> prefixes;
     qint64 chars = 0;
     for (int i = from; i < m_slots.size(); ++i)
         chars += m_slots.at(i).name.size();
+    if (chars == 0)
+        return;
     reserveKeys(int(qMin<qint64>(m_keys + chars / 2, std::numeric_limits<int>::max() / 4)));
-    for (int i = from; i < m_slots.size(); ++i)
-        insertName(i);
+    prefixes.reserve(int(chars));
+    for (int i = from; i < m_slots.size(); ++i) {
+        const QString &name = m_slots.at(i).name;
+        quint64 hash = 0;
+        for (QChar c : name) {
+            hash = step(hash, c);
+            prefixes.append({finish(hash), i});
+        }
+    }
+    m_entries += int(chars);
+
+    // Insert region by region of the table (a stable counting sort by the
+    // region of each prefix's cell), so that each region is filled while it
+    // is in the cache. Within a region the prefixes keep their order, so the
+    // items under a key stay oldest first.
+    const int regionShift = qMax(0, m_bits - RegionBits);
+    const int regions = 1 << (m_bits - regionShift);
+    QVector<int> start(regions + 1, 0);
+    for (const Prefix &p : qAsConst(prefixes))
+        ++start[(cellOf(p.hash) >> regionShift) + 1];
+    for (int r = 0; r < regions; ++r)
+        start[r + 1] += start[r];
+    QVector<Prefix> sorted(prefixes.size());
+    for (const Prefix &p : qAsConst(prefixes))
+        sorted[start[cellOf(p.hash) >> regionShift]++] = p;
+    prefixes = QVector<Prefix>();
+    for (const Prefix &p : qAsConst(sorted))
+        insertKey(p.hash, p.slot);
 }
 
 void QELSearchIndex::rebuild(QELItem *root)

@@ -71,12 +71,15 @@ private:
     void grow();
     void reserveKeys(int keys);
     void insertName(int slot);
+    void insertKey(quint64 hash, int slot);
+    int cellOf(quint64 hash) const;
     bool appendSlot(QELItem *item);
     void collect(QELItem *item);
     template <typename Match> void removeFrom(Key &key, Match match);
 
     QVector<Slot> m_slots;
-    QVector<Key> m_table; // size a power of two, at most 3/4 full
+    QVector<Key> m_table; // 2^m_bits cells, at most 3/4 full
+    int m_bits = 0;
     QVector<QVector<qint32>> m_lists;
     int m_keys = 0;
     int m_entries = 0;
