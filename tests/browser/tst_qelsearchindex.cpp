@@ -59,6 +59,35 @@ private slots:
         QCOMPARE(index->entryCount(), 7 + 9 + 8 + 6 + 8 + 11);
     }
 
+    // A bulk build (rebuild) and adding the same items one by one give the
+    // same hits in the same order, also for a table of several regions.
+    void bulkBuildMatchesSingleAdds()
+    {
+        TreeFixture tree;
+        QELVault *v = tree.vault("Bulk");
+        QList<QELItem *> order{v};
+        for (int f = 0; f < 6; ++f) {
+            QELItemContainer *folder = tree.folder(v, QString("folder %1").arg(f));
+            order << folder;
+            for (int i = 0; i < 600; ++i) {
+                auto *item = new QELFolder(folder, QString("Name %1 %2").arg(i % 37).arg(i));
+                folder->addItem(item);
+                order << item;
+            }
+        }
+        QELSearchIndex bulk;
+        bulk.rebuild(TreeFixture::root());
+        QELSearchIndex single;
+        for (QELItem *item : order)
+            single.addItem(item);
+        QCOMPARE(bulk.entryCount(), single.entryCount());
+        for (const QString &text : {"n", "name 3", "NAME 36 ", "name 5 5", "folder", "b", "x"})
+            QCOMPARE(bulk.searchItems(text), single.searchItems(text));
+        QCOMPARE(bulk.searchItems("name 1 ").size(), 6 * 17);
+        QCOMPARE(bulk.searchItems("name 1 ").constFirst()->GetDisplayName(),
+                 QStringLiteral("Name 1 593"));
+    }
+
     void addedTwiceFoundTwice()
     {
         TreeFixture tree;
