@@ -4,6 +4,8 @@
 
 #include "browser/iconprovider.h"
 #include "browser/itemtext.h"
+#include "browser/qelfilesystemtreemodel.h"
+#include "browser/qelsearchmodel.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "engine/qelfilesystem.h"
@@ -61,7 +63,7 @@ QELItem *QELFileSystemModel::itemFromIndex(const QModelIndex &index) const
     if (index.row() < 0 || index.column() < 0 || !index.model())
         return nullptr;
     if (index.model() != this)
-        return static_cast<QELItem *>(index.internalPointer());
+        return itemOfIndex(index);
     QELItemContainer *root = m_root.data();
     if (!root)
         return nullptr;
@@ -72,6 +74,18 @@ QELItem *QELFileSystemModel::itemFromIndex(const QModelIndex &index) const
     } catch (const QELException &) {
         return nullptr;
     }
+}
+
+QELItem *QELFileSystemModel::itemOfIndex(const QModelIndex &index)
+{
+    const QAbstractItemModel *model = index.model();
+    if (auto *m = dynamic_cast<const QELFileSystemModel *>(model))
+        return m->itemFromIndex(index);
+    if (auto *m = dynamic_cast<const QELFileSystemTreeModel *>(model))
+        return m->itemFromIndex(index);
+    if (auto *m = dynamic_cast<const QELSearchModel *>(model))
+        return m->itemFromIndex(index);
+    return nullptr;
 }
 
 void QELFileSystemModel::setNameWrapped(bool wrapped)

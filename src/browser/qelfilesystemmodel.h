@@ -23,8 +23,12 @@ public:
     // sorted by the remembered column and order, and resets the model.
     void setRootItem(QELItemContainer *root);
     QELItemContainer *rootItem() const { return m_root.data(); }
-    // The item of an index of this model while it is still at that row.
+    // The item of an index of this model while it is still at that row; for
+    // an index of the folder tree or the search model, that model's answer;
+    // null for any other index.
     QELItem *itemFromIndex(const QModelIndex &index) const;
+    // The item of an index of any of the three vault item models.
+    static QELItem *itemOfIndex(const QModelIndex &index);
     void setNameWrapped(bool wrapped);
     bool isNameWrapped() const { return m_nameWrapped; }
     QString wrapDisplayName(const QString &name) const;

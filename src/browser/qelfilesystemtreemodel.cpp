@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <algorithm>
 
+#include "browser/qelfilesystemmodel.h"
 #include "core/qelassert.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
@@ -120,7 +121,7 @@ QELItem *QELFileSystemTreeModel::itemFromIndex(const QModelIndex &index) const
     if (index.row() < 0 || index.column() < 0 || !index.model())
         return nullptr;
     if (index.model() != this)
-        return static_cast<QELItem *>(index.internalPointer());
+        return QELFileSystemModel::itemOfIndex(index);
     const auto it = m_nodes.constFind(static_cast<QELItem *>(index.internalPointer()));
     return it == m_nodes.cend() ? nullptr : it->guard.data();
 }

@@ -28,7 +28,8 @@ public:
     void setRootItem(QELItemContainer *root);
     // The view whose current node shows the open-folder image.
     void setTreeView(QAbstractItemView *view);
-    // The item of an index of this model while it still exists; null otherwise.
+    // The item of an index of this model while it still exists; for an index
+    // of another vault item model, that model's answer; null otherwise.
     QELItem *itemFromIndex(const QModelIndex &index) const;
     // The node at a row of a container, and the row of a node among its
     // parent's nodes (0 when there is no item or parent).

@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "browser/itemtext.h"
+#include "browser/qelfilesystemmodel.h"
 #include "core/qelexception.h"
 #include "engine/qelitem.h"
 
@@ -40,8 +41,11 @@ void QELSearchModel::setItemList(const QList<QELItem *> &items)
 
 QELItem *QELSearchModel::itemFromIndex(const QModelIndex &index) const
 {
-    if (index.row() < 0 || index.column() < 0 || index.model() != this ||
-        index.row() >= m_items.size())
+    if (index.row() < 0 || index.column() < 0 || !index.model())
+        return nullptr;
+    if (index.model() != this)
+        return QELFileSystemModel::itemOfIndex(index);
+    if (index.row() >= m_items.size())
         return nullptr;
     return m_items.at(index.row()).data();
 }

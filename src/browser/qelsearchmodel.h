@@ -19,7 +19,8 @@ public:
     static QELSearchModel *getInstance(QObject *parent);
 
     void setItemList(const QList<QELItem *> &items);
-    // The live item of an index of this model; null otherwise.
+    // The live item of an index of this model; for an index of another vault
+    // item model, that model's answer; null otherwise.
     QELItem *itemFromIndex(const QModelIndex &index) const;
     QString shortenDisplayName(const QString &name) const;
 

@@ -1,4 +1,5 @@
 #include <QAbstractItemModelTester>
+#include <QStandardItemModel>
 #include <QTreeView>
 #include <QtConcurrent>
 #include <QtTest>
@@ -136,6 +137,17 @@ private slots:
         QCOMPARE(dump(m), expected);
         contents->sort(0, Qt::AscendingOrder);
         QCOMPARE(m->getItemRow(static_cast<QELItemContainer *>(v)->getItem("beta")), 2);
+
+        // Items are told from indexes of any vault item model, never from
+        // another model's index.
+        const QModelIndex alpha = m->index(1, 0, m->index(2, 0));
+        QCOMPARE(contents->itemFromIndex(alpha),
+                 static_cast<QELItemContainer *>(v)->getItem("alpha"));
+        QCOMPARE(m->itemFromIndex(contents->index(0, 0)),
+                 contents->itemFromIndex(contents->index(0, 0)));
+        QStandardItemModel other(2, 2);
+        QCOMPARE(m->itemFromIndex(other.index(1, 1)), nullptr);
+        QCOMPARE(contents->itemFromIndex(other.index(1, 1)), nullptr);
     }
 
     // Another thread adds and deletes folders while the model takes its
