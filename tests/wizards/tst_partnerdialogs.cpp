@@ -107,8 +107,8 @@ void TestPartnerDialogs::howToForm()
     QVERIFY(page.getDoNotShow());
     page.setDoNotShow(false);
     QVERIFY(!page.getDoNotShow());
-    QVERIFY(!child<QLabel>(&page, "label")->pixmap()->isNull());
-    QVERIFY(!child<QLabel>(&page, "label_6")->pixmap()->isNull());
+    QVERIFY(!child<QLabel>(&page, "label")->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!child<QLabel>(&page, "label_6")->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void TestPartnerDialogs::licenceNextNeedsTheTick()
