@@ -88,9 +88,8 @@ void QELFileSystemTreeModel::addNodes(QELItemContainer *container, QVector<QELIt
             node.classId = item->GetClassID();
             node.name = item->GetDisplayName();
             if (auto *vault = qobject_cast<QELVault *>(item)) {
-                const QString folder = vault->getFullPhysicalVaultPath();
-                node.vaultBroken = folder.isEmpty() || !QFileInfo(folder).isDir() ||
-                                   !QFileInfo::exists(vault->getVaultIdxFileName());
+                node.vaultFolder = vault->getFullPhysicalVaultPath();
+                node.vaultIndex = vault->getVaultIdxFileName();
             }
             auto it = m_nodes.insert(item, node);
             if (auto *child = qobject_cast<QELItemContainer *>(item)) {
@@ -114,6 +113,15 @@ void QELFileSystemTreeModel::snapshot()
     m_rootKey = m_root.data();
     if (m_root)
         addNodes(m_root.data(), m_top);
+    // The vaults' folders are looked at once per snapshot and with no lock
+    // held, so a slow or absent drive holds up neither painting nor the
+    // threads that change the tree.
+    for (Node &node : m_nodes) {
+        if (node.classId != 3)
+            continue;
+        node.vaultBroken = node.vaultFolder.isEmpty() || !QFileInfo(node.vaultFolder).isDir() ||
+                           !QFileInfo::exists(node.vaultIndex);
+    }
 }
 
 QELItem *QELFileSystemTreeModel::itemFromIndex(const QModelIndex &index) const

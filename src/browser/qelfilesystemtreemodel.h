@@ -60,6 +60,8 @@ private:
         int row = 0;
         int classId = 0;
         bool vaultBroken = false; // folder or index.dat missing
+        QString vaultFolder;
+        QString vaultIndex;
         QString name;
         QVector<QELItem *> children;
     };
