@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <memory>
+
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "engine/qelcontainerio.h"
@@ -321,18 +323,17 @@ int QELVault::loadPayload(const QByteArray &payload, unsigned int version)
             lastPath = parentPath;
             lastParent = parentItem;
         }
-        // Linked under a placeholder name; the record names it at once.
-        QELItem *item = nullptr;
-        if (classId == 1) {
-            item = new QELFile(parentItem, QELItem::Unstamped());
-            parentItem->addItem(item);
-        } else if (classId == 2) {
-            item = new QELFolder(parentItem, QString(), QELItem::Unstamped());
-            parentItem->addItem(item);
-        } else {
+        // The record fills the new item before it is linked, so its name is
+        // indexed once, and a damaged record leaves nothing behind.
+        std::unique_ptr<QELItem> item;
+        if (classId == 1)
+            item.reset(new QELFile(parentItem, QELItem::Unstamped()));
+        else if (classId == 2)
+            item.reset(new QELFolder(parentItem, QString(), QELItem::Unstamped()));
+        else
             throw QELException(indexError("Invalid class name in archive."));
-        }
         item->deserialize(in, version);
+        parentItem->addItem(item.release());
     }
     return 0;
 }
