@@ -21,7 +21,8 @@
 #include "engine/qelfolder.h"
 #include "engine/qelvault.h"
 
-namespace {
+namespace
+{
 
 double ms(const QElapsedTimer &t)
 {
@@ -31,8 +32,8 @@ double ms(const QElapsedTimer &t)
 QELVault *makeVault(const QString &folder)
 {
     QDir().mkpath(folder);
-    auto *v = static_cast<QELVault *>(QELFileSystem::getInstance()->addVault(
-        "Bench", folder, QELCipherAES512, QELKey()));
+    auto *v = static_cast<QELVault *>(
+        QELFileSystem::getInstance()->addVault("Bench", folder, QELCipherAES512, QELKey()));
     v->heartbeatTimer()->stop();
     v->setLoaded(true);
     return v;
@@ -53,8 +54,7 @@ void fill(QELVault *v, int items)
     }
 }
 
-struct Times
-{
+struct Times {
     double save, load, rawWrite, rawRead, rawWriteSynced;
 };
 
