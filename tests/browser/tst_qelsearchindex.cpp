@@ -81,7 +81,7 @@ private slots:
         for (QELItem *item : order)
             single.addItem(item);
         QCOMPARE(bulk.entryCount(), single.entryCount());
-        for (const QString &text : {"n", "name 3", "NAME 36 ", "name 5 5", "folder", "b", "x"})
+        for (const char *text : {"n", "name 3", "NAME 36 ", "name 5 5", "folder", "b", "x"})
             QCOMPARE(bulk.searchItems(text), single.searchItems(text));
         QCOMPARE(bulk.searchItems("name 1 ").size(), 6 * 17);
         QCOMPARE(bulk.searchItems("name 1 ").constFirst()->GetDisplayName(),
