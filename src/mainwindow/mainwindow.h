@@ -110,7 +110,6 @@ public:
     // The container the contents views list (the vault-list root until a
     // vault or folder is shown).
     QELItemContainer *displayedContainer() const;
-    void setDisplayedContainer(QELItemContainer *container) { displayedItems = container; }
     QELVault *selectedVaultOfSelection() const { return selectedVault; }
 
     // --- status line (mainwindow_status.cpp)
@@ -223,7 +222,6 @@ private:
     void removeSources(const QStringList &plan);
     bool commitTransfer(QELItemContainer *container);
     QPointer<QELVault> selectedVault;
-    QPointer<QELItemContainer> displayedItems;
     VaultTransfer *vaultTransfer = nullptr;
     WindowTransferPrompter *transferPrompter = nullptr;
     int busyDepth = 0;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "browser/qelfilesystemmodel.h"
 #include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
@@ -125,7 +126,8 @@ void MainWindow::onCrytoWorkerCompleted()
     }
     root->removeAll();
     selectedVault = nullptr;
-    displayedItems = nullptr;
+    // The views show the emptied vault list.
+    QELFileSystemModel::getInstance(nullptr)->setRootItem(root);
 }
 
 // ------------------------------------------------------------ transfers

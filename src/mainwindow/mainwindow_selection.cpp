@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 
+#include "browser/qelfilesystemmodel.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelitemcontainer.h"
 #include "mainwindow/itemselection.h"
@@ -26,9 +27,10 @@ QList<QELItem *> vaultItemsOf(const QAbstractItemView *view)
         && name != QLatin1String("QELFileSystemTreeModel"))
         return items;
     for (const QModelIndex &index : view->selectionModel()->selectedIndexes()) {
-        if (index.column() != 0 || index.row() < 0 || !index.model())
+        if (index.column() != 0)
             continue;
-        if (auto *item = static_cast<QELItem *>(index.internalPointer()))
+        // Null for a row whose item has changed since the index was made.
+        if (QELItem *item = QELFileSystemModel::itemOfIndex(index))
             items.append(item);
     }
     return items;
@@ -37,8 +39,20 @@ QList<QELItem *> vaultItemsOf(const QAbstractItemView *view)
 
 QELItemContainer *MainWindow::displayedContainer() const
 {
-    if (displayedItems)
-        return displayedItems.data();
+    // The vault contents model on either contents view; it keeps its root
+    // while search results are shown.
+    for (const QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(ui->treeView),
+          static_cast<QAbstractItemView *>(ui->listView)}) {
+        if (auto *model = qobject_cast<QELFileSystemModel *>(view->model())) {
+            if (model->rootItem())
+                return model->rootItem();
+        }
+    }
+    if (auto *model = QELFileSystemModel::getInstance(nullptr)) {
+        if (model->rootItem())
+            return model->rootItem();
+    }
     return QELFileSystem::getInstance();
 }
 

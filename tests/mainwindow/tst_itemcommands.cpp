@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTreeView>
 
+#include "browser/qelfilesystemmodel.h"
 #include "core/fileutils.h"
 #include "dialogs/qelprogressdialog.h"
 #include "engine/qelfile.h"
@@ -39,48 +40,33 @@ QELKey fixedKey()
     return QELKey::fromBytes(b);
 }
 
-// A list of vault items under the object name the window looks for.
-class ItemListModel : public QAbstractTableModel
+// Shows the container in the window's details view through the vault
+// contents model, as the window does.
+void show(MainWindow *w, QELItemContainer *container)
 {
-public:
-    ItemListModel(const QString &name, QList<QELItem *> items) : m_items(std::move(items))
-    {
-        setObjectName(name);
-    }
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : m_items.size();
-    }
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : 2;
-    }
-    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
-    {
-        if (parent.isValid() || row < 0 || row >= m_items.size())
-            return QModelIndex();
-        return createIndex(row, column, m_items.at(row));
-    }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role == Qt::DisplayRole && index.isValid())
-            return m_items.at(index.row())->GetDisplayName();
-        return QVariant();
-    }
-
-private:
-    QList<QELItem *> m_items;
-};
-
-// Selects the rows of the items in the view (whole rows, as the views do).
-void selectRows(QAbstractItemView *view, const QList<int> &rows)
-{
+    QELFileSystemModel *model = QELFileSystemModel::getInstance(nullptr);
+    model->setRootItem(container);
+    QTreeView *view = w->form()->treeView;
+    if (view->model() != model)
+        view->setModel(model);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+// Selects the rows of the items in the details view (whole rows).
+void selectItems(MainWindow *w, const QList<QELItem *> &items)
+{
+    QTreeView *view = w->form()->treeView;
+    QAbstractItemModel *model = view->model();
     view->selectionModel()->clearSelection();
-    for (int row : rows)
-        view->selectionModel()->select(view->model()->index(row, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    for (QELItem *item : items) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (QELFileSystemModel::itemOfIndex(index) == item)
+                view->selectionModel()->select(index, QItemSelectionModel::Select
+                                                          | QItemSelectionModel::Rows);
+        }
+    }
 }
 
 QStringList tree(const QString &root)
@@ -343,10 +329,9 @@ void TestItemCommands::clickSetsArchivePathAndStatus()
 {
     QELVault *v = makeVault("Work");
     MainWindowState::backupPath = QStringLiteral("/backups");
-    ItemListModel model("QELFileSystemModel", {v});
-    QTreeView *view = m_window->form()->treeView;
-    view->setModel(&model);
-    selectRows(view, {0});
+    show(m_window, QELFileSystem::getInstance());
+    selectItems(m_window, {v});
+    QCOMPARE(m_window->getSelectedItems(), QList<QELItem *>({v}));
     m_window->on_treeView_clicked(QModelIndex());
 
     QCOMPARE(m_window->selectedVaultOfSelection(), v);
@@ -356,7 +341,6 @@ void TestItemCommands::clickSetsArchivePathAndStatus()
     QVERIFY(!m_window->form()->actionDecrypt_File->isEnabled());
     QVERIFY(m_window->form()->lblVaultStatus->text().startsWith("Work, Vault Protection: "));
     QVERIFY(!m_window->form()->lblVaultStatus->isHidden());
-    view->setModel(nullptr);
 }
 
 void TestItemCommands::statusText_data()
@@ -424,7 +408,7 @@ void TestItemCommands::addLockLoginSaveOut()
 
     QELVault *v = makeVault("V");
     const QString folder = v->getFullPhysicalVaultPath();
-    m_window->setDisplayedContainer(v);
+    show(m_window, v);
     MainWindow::setFileChooser([&](bool folders) {
         return folders ? QStringList{m_dir->path() + "/out"} : QStringList{src, loose};
     });
@@ -451,13 +435,11 @@ void TestItemCommands::addLockLoginSaveOut()
     m_window->form()->centralStackedWidget->setCurrentIndex(1);
     QCOMPARE(again->getVaultItemCount(), 5);
 
-    ItemListModel model("QELFileSystemModel",
-                        {again->getItem(QStringLiteral("/My Stuff")),
-                         again->getItem(QStringLiteral("/loose.txt"))});
-    QTreeView *view = m_window->form()->treeView;
-    view->setModel(&model);
-    selectRows(view, {0, 1});
-    m_window->setDisplayedContainer(again);
+    show(m_window, again);
+    selectItems(m_window, {again->getItem(QStringLiteral("/My Stuff")),
+                           again->getItem(QStringLiteral("/loose.txt"))});
+    QCOMPARE(m_window->getSelectedItems().size(), 2);
+    QCOMPARE(m_window->getParentItem(), static_cast<QELItemContainer *>(again));
     QDir().mkpath(m_dir->path() + "/out");
     m_boxes.clear();
     m_window->on_actionDecrypt_File_triggered();
@@ -471,7 +453,6 @@ void TestItemCommands::addLockLoginSaveOut()
             QCOMPARE(readAll(out + "/" + rel), readAll(src + "/" + rel));
     }
     QCOMPARE(readAll(m_dir->path() + "/out/loose.txt"), QByteArray("loose"));
-    view->setModel(nullptr);
 }
 
 // After both wipe questions, only what went into the vault is removed; the
@@ -499,7 +480,7 @@ void TestItemCommands::removalAfterAdding()
     makeFile(src + "/c.txt", "c");
     makeFile(src + "/.hidden", "h");
     QELVault *v = makeVault("V");
-    m_window->setDisplayedContainer(v);
+    show(m_window, v);
     MainWindow::setFileChooser([&](bool) { return QStringList{src}; });
     int errorBoxes = 0;
     m_answer = [&](const QString &text, const QStringList &labels) {
@@ -528,7 +509,7 @@ void TestItemCommands::noRemovalOfferAfterRefusal()
     const QString two = m_dir->path() + "/two.txt";
     makeFile(one, "1");
     makeFile(two, "2");
-    m_window->setDisplayedContainer(v);
+    show(m_window, v);
     MainWindow::setFileChooser([&](bool) { return QStringList{two}; });
     m_answer = [](const QString &, const QStringList &) { return 0; };
     m_window->on_actionAdd_Files_triggered();
