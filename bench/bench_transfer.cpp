@@ -148,47 +148,6 @@ int main(int argc, char **argv)
     VaultTransfer transfer(&worker, &prompter);
     transfer.connectWorker();
 
-    // ---- one large file
-    const QString big = root + "/large.bin";
-    if (!makeFile(big, mib << 20)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(big));
-        return 1;
-    }
-    dropCaches();
-    QElapsedTimer clock;
-    clock.start();
-    if (FileCipher::encryptFile(big, root + "/large.enc", QELCipherAES256, benchKey()) != 0)
-        return 1;
-    const double cipherEnc = seconds(clock);
-    dropCaches();
-    clock.restart();
-    if (FileCipher::decryptFile(root + "/large.enc", root + "/large.dec", QELCipherAES256,
-                                benchKey())
-        != 0)
-        return 1;
-    const double cipherDec = seconds(clock);
-    QFile::remove(root + "/large.enc");
-    QFile::remove(root + "/large.dec");
-
-    QELVault *vault = newVault(root + "/vault-large", "Large");
-    dropCaches();
-    const BatchTimes large = addBatch(transfer, vault, big);
-    const QString out = root + "/out";
-    QDir().mkpath(out);
-    dropCaches();
-    clock.restart();
-    const auto saved = transfer.saveItems({vault->getItem(QStringLiteral("/large.bin"))}, out);
-    const double saveOut = seconds(clock);
-    std::printf("large file %lld MiB\n", static_cast<long long>(mib));
-    std::printf("  cipher alone:  encrypt %.2f s, decrypt %.2f s\n", cipherEnc, cipherDec);
-    std::printf("  add:           %.2f s (%.2f x cipher)%s\n", large.add, large.add / cipherEnc,
-                large.ok ? "" : "  FAILED");
-    std::printf("  save out:      %.2f s (%.2f x cipher)%s\n", saveOut, saveOut / cipherDec,
-                saved.complete ? "" : "  FAILED");
-    QFile::remove(big);
-    QDir(out).removeRecursively();
-    QDir(root + "/vault-large").removeRecursively();
-
     // ---- many small files
     auto smallTree = [&](int count) {
         const QString dir = root + QString("/small-%1").arg(count);
@@ -201,12 +160,25 @@ int main(int argc, char **argv)
     const QString fewDir = smallTree(tenth);
     const QString manyDir = smallTree(smallCount);
 
+    // Best of two rounds each, alternating.
+    BatchTimes few, many;
+    few.add = many.add = 1e9;
+    for (int round = 0; round < 2; ++round) {
+        for (BatchTimes *t : {&few, &many}) {
+            const bool isFew = t == &few;
+            const QString folder = root + QString("/vault-%1-%2").arg(isFew ? "few" : "many").arg(round);
+            dropCaches();
+            const BatchTimes r = addBatch(transfer, newVault(folder, folder.section('/', -1)),
+                                          isFew ? fewDir : manyDir);
+            if (r.add < t->add)
+                *t = r;
+            QELFileSystem::getInstance()->removeAll();
+            QDir(folder).removeRecursively();
+        }
+    }
     dropCaches();
-    const BatchTimes few = addBatch(transfer, newVault(root + "/vault-few", "Few"), fewDir);
-    dropCaches();
-    const BatchTimes many = addBatch(transfer, newVault(root + "/vault-many", "Many"), manyDir);
-    dropCaches();
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), manyDir, root + "/copy"});
     const double cp = seconds(clock);
 
@@ -220,6 +192,70 @@ int main(int argc, char **argv)
     std::printf("  cp -r of the same folder: %.2f s; add is %.1f x cp -r\n", cp,
                 (many.add + many.commit) / cp);
     std::printf("  boxes shown: %d\n", prompter.boxes);
+    // ---- one large file; each measurement is the best of two runs, taken
+    // alternately, so that the page cache and write-back treat them alike.
+    const QString big = root + "/large.bin";
+    if (!makeFile(big, mib << 20)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(big));
+        return 1;
+    }
+    const QString out = root + "/out";
+    QDir().mkpath(out);
+    double cipherEnc = 1e9, cipherDec = 1e9, workerEnc = 1e9, addTime = 1e9, saveOut = 1e9;
+    bool ok = true;
+
+    for (int round = 0; round < 2; ++round) {
+        dropCaches();
+        clock.restart();
+        ok = ok && FileCipher::encryptFile(big, root + "/large.enc", QELCipherAES256,
+                                           benchKey()) == 0;
+        cipherEnc = qMin(cipherEnc, seconds(clock));
+        dropCaches();
+        clock.restart();
+        ok = ok && FileCipher::decryptFile(root + "/large.enc", root + "/large.dec",
+                                           QELCipherAES256, benchKey()) == 0;
+        cipherDec = qMin(cipherDec, seconds(clock));
+        QFile::remove(root + "/large.dec");
+
+        // The crypto worker's job alone, as the file item starts it.
+        dropCaches();
+        worker.setKey(benchKey(), QELCipherAES256);
+        worker.setSource(big);
+        worker.setDestination(root + "/large.enc");
+        worker.setName(QStringLiteral("/large.bin"));
+        worker.setMode(QELCryptoThread::Encrypt);
+        clock.restart();
+        worker.start();
+        worker.wait();
+        workerEnc = qMin(workerEnc, seconds(clock));
+        ok = ok && worker.result() == QELCryptoThread::Done;
+        QFile::remove(root + "/large.enc");
+
+        const QString folder = root + QString("/vault-large-%1").arg(round);
+        QELVault *vault = newVault(folder, QString("Large%1").arg(round));
+        dropCaches();
+        const BatchTimes large = addBatch(transfer, vault, big);
+        addTime = qMin(addTime, large.add);
+        ok = ok && large.ok;
+        dropCaches();
+        clock.restart();
+        ok = ok && transfer.saveItems({vault->getItem(QStringLiteral("/large.bin"))}, out)
+                       .complete;
+        saveOut = qMin(saveOut, seconds(clock));
+        QFile::remove(out + "/large.bin");
+        QELFileSystem::getInstance()->removeAll();
+        QDir(folder).removeRecursively();
+    }
+    std::printf("large file %lld MiB (best of 2)\n", static_cast<long long>(mib));
+    std::printf("  cipher alone:  encrypt %.2f s, decrypt %.2f s\n", cipherEnc, cipherDec);
+    std::printf("  worker job:    encrypt %.2f s\n", workerEnc);
+    std::printf("  add:           %.2f s (%.2f x cipher, %.2f x worker job)\n", addTime,
+                addTime / cipherEnc, addTime / workerEnc);
+    std::printf("  save out:      %.2f s (%.2f x cipher)\n", saveOut, saveOut / cipherDec);
+    if (!ok)
+        std::printf("  FAILED\n");
+    QFile::remove(big);
+
     QELFileSystem::getInstance()->removeAll();
     return 0;
 }
