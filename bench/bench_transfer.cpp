@@ -172,8 +172,9 @@ int main(int argc, char **argv)
                                           isFew ? fewDir : manyDir);
             if (r.add < t->add)
                 *t = r;
+            // The vaults stay until the end: deleting thousands of files
+            // between rounds slows the file system's next allocations.
             QELFileSystem::getInstance()->removeAll();
-            QDir(folder).removeRecursively();
         }
     }
     dropCaches();

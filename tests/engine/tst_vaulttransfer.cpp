@@ -50,6 +50,7 @@ struct ScriptedUi : TransferPrompter
     QELCryptoThread *worker = nullptr;
     quint64 remain = 0;
     quint64 total = 0;
+    QList<bool> perItem;
     QStringList tasks;
     std::function<void(const QString &file)> onTask;
 
@@ -67,8 +68,9 @@ struct ScriptedUi : TransferPrompter
     }
     QString windowTitle() const override { return QStringLiteral("Vantrel"); }
     bool isLocked() const override { return locked; }
-    void beginProgress(quint64 t, bool) override
+    void beginProgress(quint64 t, bool percent) override
     {
+        perItem << percent;
         cancelled = false;
         total = remain = t;
     }
@@ -141,6 +143,8 @@ private slots:
     void damagedCopyKeepsLocalFileAndOffersDeletion();
     void localWriteFailureOffersNoDeletion();
     void fullDiskDuringSaveKeepsOldFile();
+    void perItemPercent();
+    void cancelDuringSave();
 
 private:
     QELVault *makeVault(const QString &name);
@@ -614,6 +618,49 @@ void TestVaultTransfer::fullDiskDuringSaveKeepsOldFile()
     QVERIFY(m_ui->count("Decryption failed.") + m_ui->count("Cannot open file for write") >= 1);
     QCOMPARE(m_ui->count("is invalid"), 0);
     QCOMPARE(v->getItemCount(), 1);
+}
+
+void TestVaultTransfer::perItemPercent()
+{
+    QELVault *v = makeVault("V");
+    const QString a = m_dir->path() + "/a.txt";
+    const QString b = m_dir->path() + "/b.txt";
+    const QString d = m_dir->path() + "/d";
+    makeFile(a, "a");
+    makeFile(b, "b");
+    makeFile(d + "/c.txt", "c");
+    m_ui->answer = [](const QString &, const QStringList &) { return 1; };
+    m_transfer->addPaths(v, {a});
+    m_transfer->addPaths(v, {d});
+    m_transfer->addPaths(v, {a, b});
+    auto *file = v->getItem(QStringLiteral("/a.txt"));
+    auto *folder = v->getItem(QStringLiteral("/d"));
+    const QString out = m_dir->path() + "/o";
+    QDir().mkpath(out);
+    m_transfer->saveItems({file}, out);
+    m_transfer->saveItems({folder}, out);
+    QCOMPARE(m_ui->perItem, QList<bool>({false, true, true, false, true}));
+}
+
+// Cancel while the second of three items is saved: the first stays, the
+// second leaves nothing, the third is never started.
+void TestVaultTransfer::cancelDuringSave()
+{
+    QELVault *v = makeVault("V");
+    QELFile *one = addText(v, "one.bin", QByteArray(1000, '1'));
+    QELFile *two = addText(v, "two.bin", QByteArray(48 * 1024 * 1024, '2'));
+    QELFile *three = addText(v, "three.bin", QByteArray(1000, '3'));
+    QVERIFY(one && two && three);
+    connect(m_worker, &QELCryptoThread::progress, this, [this](int) {
+        if (m_worker->destination().endsWith("two.bin"))
+            m_ui->cancel();
+    });
+    const QString out = m_dir->path() + "/o";
+    QDir().mkpath(out);
+    const auto r = m_transfer->saveItems({one, two, three}, out);
+    QVERIFY(r.cancelled);
+    QVERIFY(!r.complete);
+    QCOMPARE(relativeFiles(out), QStringList({"one.bin"}));
 }
 
 QTEST_GUILESS_MAIN(TestVaultTransfer)
