@@ -66,8 +66,7 @@ void dropCaches()
 
 // A prompter that shows nothing: every question answered with the safe
 // default, the counters kept.
-struct SilentPrompter : TransferPrompter
-{
+struct SilentPrompter : TransferPrompter {
     quint64 remain = 0;
     bool cancelled = false;
     int boxes = 0;
@@ -105,8 +104,7 @@ QELVault *newVault(const QString &folder, const QString &name)
     return v;
 }
 
-struct BatchTimes
-{
+struct BatchTimes {
     double add = 0;
     double commit = 0;
     bool indexBeforeCommit = false;
@@ -166,7 +164,8 @@ int main(int argc, char **argv)
     for (int round = 0; round < 2; ++round) {
         for (BatchTimes *t : {&few, &many}) {
             const bool isFew = t == &few;
-            const QString folder = root + QString("/vault-%1-%2").arg(isFew ? "few" : "many").arg(round);
+            const QString folder =
+                root + QString("/vault-%1-%2").arg(isFew ? "few" : "many").arg(round);
             dropCaches();
             const BatchTimes r = addBatch(transfer, newVault(folder, folder.section('/', -1)),
                                           isFew ? fewDir : manyDir);
@@ -208,8 +207,8 @@ int main(int argc, char **argv)
     for (int round = 0; round < 2; ++round) {
         dropCaches();
         clock.restart();
-        ok = ok && FileCipher::encryptFile(big, root + "/large.enc", QELCipherAES256,
-                                           benchKey()) == 0;
+        ok = ok &&
+             FileCipher::encryptFile(big, root + "/large.enc", QELCipherAES256, benchKey()) == 0;
         cipherEnc = qMin(cipherEnc, seconds(clock));
         dropCaches();
         clock.restart();
@@ -240,8 +239,7 @@ int main(int argc, char **argv)
         ok = ok && large.ok;
         dropCaches();
         clock.restart();
-        ok = ok && transfer.saveItems({vault->getItem(QStringLiteral("/large.bin"))}, out)
-                       .complete;
+        ok = ok && transfer.saveItems({vault->getItem(QStringLiteral("/large.bin"))}, out).complete;
         saveOut = qMin(saveOut, seconds(clock));
         QFile::remove(out + "/large.bin");
         QELFileSystem::getInstance()->removeAll();

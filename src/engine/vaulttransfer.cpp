@@ -213,8 +213,8 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QString &pa
                     return false;
                 const int answer = m_ui->message(
                     TransferPrompter::Question, title,
-                    windowText("%1 already contains a file name '").arg(productTitle()) + name
-                        + windowText("'. Would you like to replace the existing file?"),
+                    windowText("%1 already contains a file name '").arg(productTitle()) + name +
+                        windowText("'. Would you like to replace the existing file?"),
                     replaceLabels());
                 if (answer == 1)
                     askBeforeReplace = false;
@@ -299,10 +299,10 @@ bool VaultTransfer::encryptDirAt(QELItemContainer *container, const QString &pat
     const QString name = FileUtils::getFileName(folderPath);
     if (name.isEmpty()) {
         m_ui->message(TransferPrompter::Information, m_ui->windowTitle(),
-                      windowText("'") + path
-                          + windowText("' is neither a directory nor a file. %1 encrypts a "
-                                       "directory or a file only. Please try again.")
-                                .arg(productTitle()),
+                      windowText("'") + path +
+                          windowText("' is neither a directory nor a file. %1 encrypts a "
+                                     "directory or a file only. Please try again.")
+                              .arg(productTitle()),
                       {formText("OK")});
         return false;
     }
@@ -387,8 +387,8 @@ bool VaultTransfer::decryptItem(QELItem *item, const QString &destination, bool 
     const QString title = productTitle();
 
     if (classId == 1) {
-        if (!isSafeItemName(name) || !isInside(destination, target)
-            || !FileUtils::isPortableFileName(QFileInfo(target).fileName())) {
+        if (!isSafeItemName(name) || !isInside(destination, target) ||
+            !FileUtils::isPortableFileName(QFileInfo(target).fileName())) {
             m_ui->plainMessage(TransferPrompter::Information, title,
                                windowText("The filename %1 contains characters that are not "
                                           "allowed on all platforms and cannot be copied.")
@@ -471,8 +471,7 @@ bool VaultTransfer::decryptItem(QELItem *item, const QString &destination, bool 
     if (classId == 2) {
         if (!isSafeItemName(name) || !isInside(destination, target) || !QDir().mkpath(target)) {
             m_ui->message(TransferPrompter::Warning, m_ui->windowTitle(),
-                          windowText("The %1 can not create a directory on your path.")
-                              .arg(title),
+                          windowText("The %1 can not create a directory on your path.").arg(title),
                           {formText("OK")});
             return false;
         }

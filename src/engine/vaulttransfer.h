@@ -67,14 +67,12 @@ class VaultTransfer : public QObject
 {
     Q_OBJECT
 public:
-    VaultTransfer(QELCryptoThread *worker, TransferPrompter *prompter,
-                  QObject *parent = nullptr);
+    VaultTransfer(QELCryptoThread *worker, TransferPrompter *prompter, QObject *parent = nullptr);
 
     // Connects the worker's error signals straight to the report slots.
     void connectWorker();
 
-    struct BatchResult
-    {
+    struct BatchResult {
         bool complete = false; // every path or item succeeded
         bool cancelled = false;
     };

@@ -15,8 +15,7 @@ class QELVault;
 class ActionStates
 {
 public:
-    struct Inputs
-    {
+    struct Inputs {
         // The selection of the visible contents view (never the folder
         // tree's).
         QList<QELItem *> selection;
@@ -29,8 +28,7 @@ public:
         bool searchShown = false;
     };
 
-    struct State
-    {
+    struct State {
         bool hasEnabled = false;
         bool enabled = false;
         bool hasVisible = false;

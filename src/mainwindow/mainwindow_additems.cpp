@@ -210,8 +210,8 @@ int MainWindow::askRemovalError(const QString &path)
     if (messageResponder) {
         answer = messageResponder(QMessageBox::Question, windowTitle(), text, labels);
     } else {
-        QMessageBox box(QMessageBox::Question, windowTitle(), text, QMessageBox::NoButton,
-                        nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        QMessageBox box(QMessageBox::Question, windowTitle(), text, QMessageBox::NoButton, nullptr,
+                        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         QPushButton *retry = box.addButton(QMessageBox::Yes);
         retry->setText(labels[0]);
         box.setDefaultButton(retry);
@@ -280,15 +280,13 @@ void MainWindow::on_actionAdd_Files_triggered()
         wipe = showMessage(QMessageBox::Question, windowTitle(),
                            tr("Would you like to completely remove the original file(s) from "
                               "your computer?"),
-                           labels)
-                   == 1
-               && !isScreenLocked()
-               && showMessage(QMessageBox::Question, windowTitle(),
-                              tr("You are about to securely wipe the original file(s) from your "
-                                 "computer. You will not be able to recover these file(s) once "
-                                 "they have been removed. Do you wish to continue?"),
-                              labels)
-                      == 1;
+                           labels) == 1 &&
+               !isScreenLocked() &&
+               showMessage(QMessageBox::Question, windowTitle(),
+                           tr("You are about to securely wipe the original file(s) from your "
+                              "computer. You will not be able to recover these file(s) once "
+                              "they have been removed. Do you wish to continue?"),
+                           labels) == 1;
     }
 
     commitTransfer(target);

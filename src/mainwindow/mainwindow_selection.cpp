@@ -23,8 +23,8 @@ QList<QELItem *> vaultItemsOf(const QAbstractItemView *view)
     if (!model || !view->selectionModel())
         return items;
     const QString name = model->objectName();
-    if (name != QLatin1String("QELFileSystemModel") && name != QLatin1String("QELSearchModel")
-        && name != QLatin1String("QELFileSystemTreeModel"))
+    if (name != QLatin1String("QELFileSystemModel") && name != QLatin1String("QELSearchModel") &&
+        name != QLatin1String("QELFileSystemTreeModel"))
         return items;
     for (const QModelIndex &index : view->selectionModel()->selectedIndexes()) {
         if (index.column() != 0)
@@ -41,9 +41,8 @@ QELItemContainer *MainWindow::displayedContainer() const
 {
     // The vault contents model on either contents view; it keeps its root
     // while search results are shown.
-    for (const QAbstractItemView *view :
-         {static_cast<QAbstractItemView *>(ui->treeView),
-          static_cast<QAbstractItemView *>(ui->listView)}) {
+    for (const QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
+                                          static_cast<QAbstractItemView *>(ui->listView)}) {
         if (auto *model = qobject_cast<QELFileSystemModel *>(view->model())) {
             if (model->rootItem())
                 return model->rootItem();

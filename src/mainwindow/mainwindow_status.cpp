@@ -28,8 +28,8 @@ void MainWindow::updateVaultStats(QELItem *item)
     }
     const qint64 total = Utils::getTotalDisk(vault->getFullPhysicalVaultPath());
     ui->lblVaultStatus->setText(VaultStatus::text(
-        vault->GetDisplayName(), QELCipherProps(vault->cipher).toString(),
-        vault->GetCurrentSize(), quint64(qMax<qint64>(total, 0)), vault->getVaultItemCount()));
+        vault->GetDisplayName(), QELCipherProps(vault->cipher).toString(), vault->GetCurrentSize(),
+        quint64(qMax<qint64>(total, 0)), vault->getVaultItemCount()));
     ui->lblVaultStatus->show();
     ui->lblVaultIcon->show();
 }

@@ -26,8 +26,8 @@ QString VaultStatus::text(const QString &vaultName, const QString &cipherName, q
 {
     QString s = vaultName + tr(", Vault Protection: %1").arg(cipherName) + QLatin1Char('\n');
     if (total != 0) {
-        s += tr("Size") + QStringLiteral(": ") + FileUtils::FileSizeToString(used)
-             + QStringLiteral(" / ") + FileUtils::FileSizeToString(total);
+        s += tr("Size") + QStringLiteral(": ") + FileUtils::FileSizeToString(used) +
+             QStringLiteral(" / ") + FileUtils::FileSizeToString(total);
     }
     s += tr(" (%1% used)").arg(percentUsed(used, total));
     s += tr(" (%1 items)").arg(itemCount);

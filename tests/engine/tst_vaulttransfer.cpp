@@ -34,10 +34,8 @@ QELKey fixedKey()
 }
 
 // Answers questions from a script and records every box.
-struct ScriptedUi : TransferPrompter
-{
-    struct Box
-    {
+struct ScriptedUi : TransferPrompter {
+    struct Box {
         Icon icon;
         QString text;
         QStringList labels;
@@ -54,8 +52,7 @@ struct ScriptedUi : TransferPrompter
     QStringList tasks;
     std::function<void(const QString &file)> onTask;
 
-    int message(Icon icon, const QString &, const QString &text,
-                const QStringList &labels) override
+    int message(Icon icon, const QString &, const QString &text, const QStringList &labels) override
     {
         boxes.append({icon, text, labels, false});
         if (labels.size() == 1)
@@ -109,8 +106,8 @@ QStringList relativeFiles(const QString &root)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        out.append(QDir(root).relativeFilePath(it.filePath())
-                   + (it.fileInfo().isDir() ? QStringLiteral("/") : QString()));
+        out.append(QDir(root).relativeFilePath(it.filePath()) +
+                   (it.fileInfo().isDir() ? QStringLiteral("/") : QString()));
     }
     out.sort();
     return out;
@@ -206,13 +203,27 @@ void TestVaultTransfer::rules_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("safe");
     QTest::addColumn<bool>("inside");
-    QTest::newRow("root") << "/" << "a.txt" << "/a.txt" << true << true;
-    QTest::newRow("folder") << "/x" << "a.txt" << "/x/a.txt" << true << true;
-    QTest::newRow("trailing slash") << "/x/" << "a.txt" << "/x/a.txt" << true << true;
-    QTest::newRow("dot dot") << "/x/y" << ".." << "/x/y/.." << false << false;
-    QTest::newRow("dot") << "/x/y" << "." << "/x/y/." << false << false;
-    QTest::newRow("slash") << "/x" << "../etc" << "/x/../etc" << false << false;
-    QTest::newRow("empty") << "/x" << "" << "/x/" << false << false;
+    QTest::newRow("root") << "/"
+                          << "a.txt"
+                          << "/a.txt" << true << true;
+    QTest::newRow("folder") << "/x"
+                            << "a.txt"
+                            << "/x/a.txt" << true << true;
+    QTest::newRow("trailing slash") << "/x/"
+                                    << "a.txt"
+                                    << "/x/a.txt" << true << true;
+    QTest::newRow("dot dot") << "/x/y"
+                             << ".."
+                             << "/x/y/.." << false << false;
+    QTest::newRow("dot") << "/x/y"
+                         << "."
+                         << "/x/y/." << false << false;
+    QTest::newRow("slash") << "/x"
+                           << "../etc"
+                           << "/x/../etc" << false << false;
+    QTest::newRow("empty") << "/x"
+                           << ""
+                           << "/x/" << false << false;
     QTest::newRow("nul") << "/x" << QString("a") + QChar(0) + "b"
                          << QString("/x/a") + QChar(0) + "b" << false << true;
 }
@@ -512,8 +523,8 @@ void TestVaultTransfer::sameNamedFolderIsNotFilled()
     bool ask = true;
     QVERIFY(!m_transfer->encryptFile(v, f, ask, "thing"));
     QCOMPARE(v->getItem(QStringLiteral("/Thing"))->GetClassID(), 2);
-    QVERIFY(static_cast<QELItemContainer *>(v->getItem(QStringLiteral("/Thing")))->getItemCount()
-            == 0);
+    QVERIFY(static_cast<QELItemContainer *>(v->getItem(QStringLiteral("/Thing")))->getItemCount() ==
+            0);
 }
 
 // Names from an index are not trusted: ".." and names with "/" write
@@ -600,8 +611,7 @@ void TestVaultTransfer::fullDiskDuringSaveKeepsOldFile()
     QDir().mkpath(mnt);
     if (::mount("tmpfs", QFile::encodeName(mnt).constData(), "tmpfs", 0, "size=1m") != 0)
         QSKIP("tmpfs cannot be mounted here");
-    struct Unmount
-    {
+    struct Unmount {
         QString path;
         ~Unmount() { ::umount2(QFile::encodeName(path).constData(), MNT_DETACH); }
     } unmount{mnt};

@@ -63,8 +63,8 @@ void selectItems(MainWindow *w, const QList<QELItem *> &items)
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
             if (QELFileSystemModel::itemOfIndex(index) == item)
-                view->selectionModel()->select(index, QItemSelectionModel::Select
-                                                          | QItemSelectionModel::Rows);
+                view->selectionModel()->select(index, QItemSelectionModel::Select |
+                                                          QItemSelectionModel::Rows);
         }
     }
 }
@@ -335,8 +335,7 @@ void TestItemCommands::clickSetsArchivePathAndStatus()
     m_window->on_treeView_clicked(QModelIndex());
 
     QCOMPARE(m_window->selectedVaultOfSelection(), v);
-    QCOMPARE(MainWindowState::archivePath,
-             "/backups/" + v->GetId().toString() + "/archive/");
+    QCOMPARE(MainWindowState::archivePath, "/backups/" + v->GetId().toString() + "/archive/");
     QVERIFY(m_window->form()->actionRemove_Vault->isEnabled());
     QVERIFY(!m_window->form()->actionDecrypt_File->isEnabled());
     QVERIFY(m_window->form()->lblVaultStatus->text().startsWith("Work, Vault Protection: "));
@@ -443,8 +442,8 @@ void TestItemCommands::addLockLoginSaveOut()
     QDir().mkpath(m_dir->path() + "/out");
     m_boxes.clear();
     m_window->on_actionDecrypt_File_triggered();
-    QVERIFY(m_boxes.join("|").contains("Selected files are extracted to: [" + m_dir->path()
-                                       + "/out]"));
+    QVERIFY(
+        m_boxes.join("|").contains("Selected files are extracted to: [" + m_dir->path() + "/out]"));
 
     const QString out = m_dir->path() + "/out/My Stuff";
     QCOMPARE(tree(out), tree(src));
