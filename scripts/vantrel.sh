@@ -14,6 +14,7 @@ packages=(
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
     libssl-dev openssl libtirpc-dev libnfs-dev ca-certificates
     fonts-dejavu-core xvfb xauth
+    clang libclang-rt-dev
 )
 
 missing=()
@@ -37,6 +38,9 @@ case "$mode" in
         exec "$build/src/vantrel" "$@"
         ;;
     test)
+        # Each fuzz target for a bounded time (VANTREL_FUZZ_SECONDS, default 20),
+        # then the unit tests, whose summary closes the output.
+        fuzz/run.sh "$build-fuzz"
         cd "$build"
         QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@"
         ;;

@@ -1,22 +1,26 @@
 #include "filecipher.h"
 
+#include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "engine/qelcrypto.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <openssl/crypto.h>
 
+#include <fcntl.h>
 #include <memory>
 
 namespace
 {
 
-constexpr qint64 kChunk = 64 * 1024;
+// One buffer per call. Larger than the worker's 64 KiB chunks (which bound its
+// cancel latency): fewer system calls, the same bytes.
+constexpr qint64 kChunk = 1024 * 1024;
+constexpr qint64 kWriteBack = 16 * kChunk;
 
 void openSource(QFile &file, const QString &path)
 {
@@ -66,16 +70,15 @@ bool transformLoop(QFileDevice &in, QFileDevice &out, const unsigned char *iv, Q
             break;
         }
         position += quint64(n);
+        // Start writing back what is done, so that the sync before the
+        // output replaces the destination has little left to wait for.
+        const qint64 written = qint64(position) - QELCrypto::HeaderSize;
+        if (written % kWriteBack == 0 && out.handle() >= 0)
+            ::sync_file_range(out.handle(), written - kWriteBack + QELCrypto::HeaderSize,
+                              kWriteBack, SYNC_FILE_RANGE_WRITE);
     }
     OPENSSL_cleanse(buffer.get(), size_t(kChunk));
     return ok;
-}
-
-QDateTime creationTime(const QString &path)
-{
-    const QFileInfo info(path);
-    const QDateTime born = info.birthTime();
-    return born.isValid() ? born : info.lastModified();
 }
 
 } // namespace
@@ -95,8 +98,8 @@ int FileCipher::encryptFile(const QString &source, const QString &destination, Q
         out.cancelWriting();
         return NoIv;
     }
-    if (QELCrypto::writeFileHeader(&out, iv, creationTime(source), QFileInfo(source).fileName(),
-                                   cipher, key) != 0) {
+    if (QELCrypto::writeFileHeader(&out, iv, FileUtils::created(source),
+                                   FileUtils::getFileName(source), cipher, key) != 0) {
         QELLOG(Error) << "error during writeFileHeader";
         out.cancelWriting();
         return HeaderWrite;

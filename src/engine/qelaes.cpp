@@ -34,6 +34,22 @@ inline void store64(unsigned char *p, quint64 v)
     std::memcpy(p, &v, 8);
 }
 
+// 16 bytes at a time; memcpy keeps unaligned access defined and compiles to
+// one vector load or store.
+typedef quint64 Vec16 __attribute__((vector_size(16)));
+
+inline Vec16 load128(const unsigned char *p)
+{
+    Vec16 v;
+    std::memcpy(&v, p, 16);
+    return v;
+}
+
+inline void store128(unsigned char *p, Vec16 v)
+{
+    std::memcpy(p, &v, 16);
+}
+
 inline quint64 toBigEndian64(quint64 v)
 {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
@@ -43,8 +59,8 @@ inline quint64 toBigEndian64(quint64 v)
 #endif
 }
 
-// Blocks per batch and stream: 8 streams x 128 blocks = 16 KiB of counters.
-constexpr size_t kBatch = 128;
+// Blocks per batch and stream: 8 streams x 256 blocks = 32 KiB of counters.
+constexpr size_t kBatch = 256;
 
 } // namespace
 
@@ -117,12 +133,14 @@ bool QELAes::applyKeystream(const unsigned char *prefix, const unsigned char (*m
         // Fold the streams into the first one.
         for (int s = 1; s < streams; ++s) {
             const unsigned char *src = buf + size_t(s) * nb * 16;
-            for (size_t i = 0; i < nb * 2; ++i)
-                store64(buf + i * 8, load64(buf + i * 8) ^ load64(src + i * 8));
+            for (size_t i = 0; i < nb; ++i)
+                store128(buf + i * 16, load128(buf + i * 16) ^ load128(src + i * 16));
         }
         const size_t n = std::min(nb * 16 - offset, len);
         const unsigned char *ks = buf + offset;
         size_t i = 0;
+        for (; i + 16 <= n; i += 16)
+            store128(data + i, load128(data + i) ^ load128(ks + i));
         for (; i + 8 <= n; i += 8)
             store64(data + i, load64(data + i) ^ load64(ks + i));
         for (; i < n; ++i)

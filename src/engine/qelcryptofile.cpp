@@ -43,7 +43,7 @@ void syncFolder(const QString &folder)
     }
 }
 
-constexpr qint64 kChunk = 64 * 1024;
+constexpr qint64 kBuffer = 64 * 1024;
 
 } // namespace
 
@@ -97,10 +97,10 @@ int QELCryptoFile::openForWriting(QIODevice::OpenMode mode, QELCipher cipher, co
                                          QIODevice::NewOnly | QIODevice::Unbuffered;
     bool opened = false;
     for (int attempt = 0; attempt < 16 && !opened; ++attempt) {
-        const QString temp =
-            QStringLiteral("%1/.%2.%3.tmp")
-                .arg(folder, info.fileName())
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString temp = folder + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+                             QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                      QLatin1Char('0')) +
+                             QStringLiteral(".tmp");
         setFileName(temp);
         opened = QFile::open(tempMode);
         if (!opened && QFileInfo::exists(temp))
@@ -223,6 +223,8 @@ bool QELCryptoFile::setUpKey(QELCipher cipher, const QELKey &key)
 
 void QELCryptoFile::resetKey()
 {
+    dropReadAhead();
+    m_pending.clear();
     m_encrypt = false;
     m_aes.reset();
     if (!m_material.isEmpty() && m_material.isDetached())
@@ -250,7 +252,7 @@ bool QELCryptoFile::commit()
         resetKey();
         return true;
     }
-    bool ok = isOpen() && !m_writeFailed && error() == QFileDevice::NoError;
+    bool ok = isOpen() && flushPending() && error() == QFileDevice::NoError;
     if (ok && ::fsync(handle()) != 0) {
         QELLOG(Error) << "QELCryptoFile: sync failed" << m_target << std::strerror(errno);
         ok = false;
@@ -293,19 +295,140 @@ void QELCryptoFile::close()
     resetKey();
 }
 
+bool QELCryptoFile::seek(qint64 pos)
+{
+    if (!flushPending())
+        return false;
+    return QFile::seek(pos);
+}
+
+qint64 QELCryptoFile::size() const
+{
+    const_cast<QELCryptoFile *>(this)->flushPending();
+    return QFile::size();
+}
+
+bool QELCryptoFile::resize(qint64 sz)
+{
+    if (!flushPending())
+        return false;
+    dropReadAhead();
+    return QFile::resize(sz);
+}
+
+bool QELCryptoFile::flush()
+{
+    return flushPending() && QFile::flush();
+}
+
+bool QELCryptoFile::rawWrite(qint64 at, const char *data, qint64 len)
+{
+    while (len > 0) {
+        const ssize_t w = ::pwrite(handle(), data, size_t(len), at);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            setErrorString(QString::fromLocal8Bit(std::strerror(w < 0 ? errno : ENOSPC)));
+            m_writeFailed = true;
+            return false;
+        }
+        data += w;
+        len -= w;
+        at += w;
+    }
+    return true;
+}
+
+qint64 QELCryptoFile::rawRead(qint64 at, char *data, qint64 len)
+{
+    qint64 done = 0;
+    while (done < len) {
+        const ssize_t r = ::pread(handle(), data + done, size_t(len - done), at + done);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0) {
+            setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+            return -1;
+        }
+        if (r == 0)
+            break;
+        done += r;
+    }
+    return done;
+}
+
+bool QELCryptoFile::flushPending()
+{
+    if (m_pending.isEmpty())
+        return !m_writeFailed;
+    const bool ok = rawWrite(m_pendingAt, m_pending.constData(), m_pending.size());
+    m_pending.clear();
+    return ok;
+}
+
+void QELCryptoFile::dropReadAhead()
+{
+    if (!m_readAhead.isEmpty() && m_readAhead.isDetached())
+        OPENSSL_cleanse(m_readAhead.data(), size_t(m_readAhead.size()));
+    m_readAhead.clear();
+}
+
+bool QELCryptoFile::decrypt(qint64 at, char *data, qint64 len)
+{
+    return QELCrypto::layeredTransform(*m_aes, m_iv, m_material, m_layers, quint64(at),
+                                       reinterpret_cast<unsigned char *>(data), size_t(len));
+}
+
+// With encryption on, transfers go through pread/pwrite at the logical
+// position: a data stream makes many transfers of a few bytes, so reads are
+// served from a decrypted read-ahead of up to 64 KiB and contiguous writes
+// are collected (encrypted) up to 64 KiB before they reach the file.
 qint64 QELCryptoFile::readData(char *data, qint64 maxlen)
 {
     if (!m_encrypt)
         return QFile::readData(data, maxlen);
-    const qint64 p = pos();
-    const qint64 n = QFile::readData(data, maxlen);
-    if (n > 0 && !QELCrypto::layeredTransform(*m_aes, m_iv, m_material, m_layers, quint64(p),
-                                              reinterpret_cast<unsigned char *>(data), size_t(n))) {
-        OPENSSL_cleanse(data, size_t(n));
-        setErrorString(QStringLiteral("decryption failed"));
+    if (!flushPending())
         return -1;
+    const qint64 p = pos();
+    qint64 done = 0;
+    while (done < maxlen) {
+        const qint64 at = p + done;
+        const qint64 offset = at - m_readAheadAt;
+        if (offset >= 0 && offset < m_readAhead.size()) {
+            const qint64 n = qMin(maxlen - done, qint64(m_readAhead.size()) - offset);
+            std::memcpy(data + done, m_readAhead.constData() + offset, size_t(n));
+            done += n;
+            continue;
+        }
+        dropReadAhead();
+        if (maxlen - done >= kBuffer) {
+            // Large reads go straight into the caller's buffer.
+            const qint64 n = rawRead(at, data + done, maxlen - done);
+            if (n < 0 || (n > 0 && !decrypt(at, data + done, n))) {
+                OPENSSL_cleanse(data, size_t(done + qMax<qint64>(n, 0)));
+                return -1;
+            }
+            done += n;
+            break;
+        }
+        m_readAhead.resize(int(kBuffer));
+        const qint64 n = rawRead(at, m_readAhead.data(), kBuffer);
+        if (n < 0) {
+            m_readAhead.clear();
+            OPENSSL_cleanse(data, size_t(done));
+            return -1;
+        }
+        m_readAhead.resize(int(n));
+        m_readAheadAt = at;
+        if (n > 0 && !decrypt(at, m_readAhead.data(), n)) {
+            dropReadAhead();
+            OPENSSL_cleanse(data, size_t(done));
+            return -1;
+        }
+        if (n == 0)
+            break; // end of file
     }
-    return n;
+    return done;
 }
 
 qint64 QELCryptoFile::writeData(const char *data, qint64 len)
@@ -316,28 +439,22 @@ qint64 QELCryptoFile::writeData(const char *data, qint64 len)
             m_writeFailed = true;
         return w;
     }
-    const qint64 p = pos();
-    QByteArray buffer(int(qMin(len, kChunk)), Qt::Uninitialized);
-    unsigned char *buf = reinterpret_cast<unsigned char *>(buffer.data());
-    qint64 done = 0;
-    while (done < len) {
-        const qint64 n = qMin(len - done, kChunk);
-        std::memcpy(buf, data + done, size_t(n));
-        if (!QELCrypto::layeredTransform(*m_aes, m_iv, m_material, m_layers, quint64(p + done), buf,
-                                         size_t(n))) {
-            m_writeFailed = true;
-            break;
-        }
-        const qint64 w = QFile::writeData(reinterpret_cast<const char *>(buf), n);
-        if (w > 0)
-            done += w;
-        if (w != n) {
-            m_writeFailed = true;
-            break;
-        }
-    }
-    OPENSSL_cleanse(buf, size_t(buffer.size()));
-    if (done == 0 && len > 0)
+    if (m_writeFailed)
         return -1;
-    return done;
+    dropReadAhead();
+    const qint64 p = pos();
+    if (!m_pending.isEmpty() && p != m_pendingAt + m_pending.size() && !flushPending())
+        return -1;
+    if (m_pending.isEmpty())
+        m_pendingAt = p;
+    const int before = m_pending.size();
+    m_pending.append(data, int(len));
+    if (!decrypt(p, m_pending.data() + before, len)) {
+        m_pending.clear();
+        m_writeFailed = true;
+        return -1;
+    }
+    if (m_pending.size() >= kBuffer && !flushPending())
+        return -1;
+    return len;
 }

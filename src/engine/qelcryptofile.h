@@ -28,7 +28,12 @@ class QELAes;
 // that close() or commit() renames over the file once everything was written
 // and synced; on any write failure the old file stays as it was. While open
 // for writing, fileName() is the temporary file's; targetFileName() is the
-// container's.
+// container's. Writes are collected up to 64 KiB before they reach the disk,
+// so a failure of the last ones shows only in commit(): writers check its
+// result (and their stream's status), not just call close().
+//
+// Random access works anywhere in the payload: every byte is transformed at
+// its absolute position.
 class QELCryptoFile : public QFile
 {
 public:
@@ -65,6 +70,12 @@ public:
 
     QString targetFileName() const { return m_target.isEmpty() ? fileName() : m_target; }
 
+    // These first write out what is collected (see readData/writeData).
+    bool seek(qint64 pos) override;
+    qint64 size() const override;
+    bool resize(qint64 sz) override;
+    bool flush();
+
 protected:
     qint64 readData(char *data, qint64 maxlen) override;
     qint64 writeData(const char *data, qint64 len) override;
@@ -77,6 +88,11 @@ private:
     bool setUpKey(QELCipher cipher, const QELKey &key);
     void resetKey();
     void discardTemporary();
+    bool flushPending();
+    void dropReadAhead();
+    bool rawWrite(qint64 at, const char *data, qint64 len);
+    qint64 rawRead(qint64 at, char *data, qint64 len);
+    bool decrypt(qint64 at, char *data, qint64 len);
 
     bool m_encrypt = false;
     bool m_writeFailed = false;
@@ -84,5 +100,9 @@ private:
     unsigned char m_iv[8] = {};
     QByteArray m_material;
     std::unique_ptr<QELAes> m_aes;
-    QString m_target; // set while writing to a temporary sibling
+    QString m_target;     // set while writing to a temporary sibling
+    QByteArray m_pending; // encrypted bytes not yet written, for m_pendingAt on
+    qint64 m_pendingAt = 0;
+    QByteArray m_readAhead; // decrypted bytes of the file from m_readAheadAt on
+    qint64 m_readAheadAt = 0;
 };

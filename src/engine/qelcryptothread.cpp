@@ -9,12 +9,24 @@
 
 #include <openssl/crypto.h>
 
+#include <fcntl.h>
 #include <memory>
 
 namespace
 {
 
 constexpr qint64 kChunk = 64 * 1024;
+constexpr qint64 kWriteBack = 16 * 1024 * 1024;
+
+// Starts writing back each finished 16 MiB of the output, so that the sync
+// before it replaces the destination has little left to wait for.
+void startWriteBack(QFileDevice &out, qint64 before, qint64 after)
+{
+    if (out.handle() >= 0 && before / kWriteBack != after / kWriteBack) {
+        const qint64 end = after / kWriteBack * kWriteBack;
+        ::sync_file_range(out.handle(), end - kWriteBack, kWriteBack, SYNC_FILE_RANGE_WRITE);
+    }
+}
 
 } // namespace
 
@@ -107,6 +119,7 @@ int QELCryptoThread::encrypt(const QString &source, const QString &destination)
                 code = 4;
                 break;
             }
+            startWriteBack(out, out.pos() - n, out.pos());
             position += n;
         }
         const int percent = total > 0 ? int(qMin<qint64>(position * 100 / total, 100)) : 100;
@@ -183,6 +196,7 @@ int QELCryptoThread::decrypt(const QString &source, const QString &destination)
                 code = 4;
                 break;
             }
+            startWriteBack(out, out.pos() - n, out.pos());
             position += n;
         }
         const int percent = int(qMin<qint64>(position * 100 / total, 100));

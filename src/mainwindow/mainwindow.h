@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <functional>
 
+#include "mainwindow/mainwindowstate.h"
+
 class MainWindowForm;
 class QCloseEvent;
 class QFileSystemModel;
@@ -24,7 +26,7 @@ class QTranslator;
 // Every pointer member is null until the start-up sequence makes its object,
 // and the destructor deletes only what was made, so a window whose start-up
 // ended early is destroyed safely.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public MainWindowState
 {
     Q_OBJECT
 
@@ -81,17 +83,8 @@ public:
     QString configFilePath() const { return configFile; }
     void setConfigFilePath(const QString &path) { configFile = path; }
 
-    // ---------------------------------------------------------------------
-    // Process-wide login state read by the rest of the program: the few
-    // values the window's settings and language code use. They give way to
-    // the shared login state (MainWindowState, which MainWindow then derives
-    // from) together with mainwindow_statics.cpp.
-    static QString curLanguage;
-    static int backupLocation;
-    static int numberOfBackups;
-    static bool retentionBackup;
-    static int mountType;
-    // ---------------------------------------------------------------------
+    // The process-wide login state (MainWindow::key, MainWindow::mountType,
+    // ...) is inherited from MainWindowState.
 
 signals:
     void appLocked();
@@ -152,7 +145,5 @@ private:
     static MessageResponder messageResponder;
 };
 
-// The interface languages: display names and the program's own codes, row i
-// of one belonging to row i of the other.
-extern QStringList languageList;
-extern QStringList languageListShort;
+// The interface language tables (languageList, languageListShort) are
+// declared with the login state in mainwindowstate.h.

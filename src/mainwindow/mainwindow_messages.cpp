@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "dialogs/dialogsession.h"
+#include "dialogs/qelmessagebox.h"
 #include "mainwindow/mainwindowform.h"
 
 MainWindow::MessageResponder MainWindow::messageResponder;
@@ -28,19 +30,19 @@ int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const 
         return answer >= 0 && answer < labels.size() ? answer : -1;
     }
 
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, nullptr,
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    QELMessageBox box(icon, title, text, QMessageBox::NoButton, nullptr,
+                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     QList<QAbstractButton *> added;
     for (const QString &label : labels)
         added.append(box.addButton(label, QMessageBox::ActionRole));
-    // Locking closes the box as if it had been cancelled.
-    connect(this, &MainWindow::appLocked, &box, &QMessageBox::reject);
 
     startTimeOut();
     // Kept a dialog (a window manager would otherwise give it a normal
     // window's buttons), above other windows.
     box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
-    box.exec();
+    // Input in the box restarts the inactivity timer; locking closes the box
+    // as if it had been cancelled.
+    DialogSession::exec(&box, this, DialogSession::ActivityAndLock);
     stopTimeOut();
 
     // -1 when no button closed the box (the lock, the window's close button).

@@ -66,6 +66,7 @@ void TestFileCipher::roundTrip_data()
     }
     QTest::newRow("1000 bytes, cipher 2") << 1000 << 2;
     QTest::newRow("1000 bytes, cipher 4") << 1000 << 4;
+    QTest::newRow("2.5 MiB + 1, cipher 3") << (5 << 19) + 1 << 3;
 }
 
 void TestFileCipher::roundTrip()

@@ -71,6 +71,8 @@ private slots:
     void newIvOnEveryWrite();
     void randomAccess();
     void dataStreamRoundTrip();
+    void mixedOperationsMatchModel_data();
+    void mixedOperationsMatchModel();
     void failedRandomSource();
     void atomicReplace();
     void failedWriteKeepsOldFile();
@@ -311,6 +313,74 @@ void TestQELCryptoFile::dataStreamRoundTrip()
     QVERIFY(in.atEnd());
 }
 
+void TestQELCryptoFile::mixedOperationsMatchModel_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 6; ++seed)
+        QTest::newRow(QByteArray::number(seed).constData()) << seed;
+}
+
+void TestQELCryptoFile::mixedOperationsMatchModel()
+{
+    // Random seeks, reads and writes of small and large sizes in one open for
+    // reading and writing, checked against a plain byte array, then the file
+    // read back whole.
+    QFETCH(quint32, seed);
+    QRandomGenerator gen(seed);
+    auto length = [&]() {
+        const int kind = int(gen.bounded(10));
+        return kind == 0  ? int(gen.bounded(65536, 150000))
+               : kind < 3 ? int(gen.bounded(100, 5000))
+                          : int(gen.bounded(1, 20));
+    };
+    TestSupport::TempDir dir;
+    const QString path = dir.file("m.dat");
+    const QELKey key;
+    QByteArray model;
+    qint64 at = 0;
+    {
+        QELCryptoFile f(path);
+        QCOMPARE(f.open(QIODevice::ReadWrite, QELCipherAES512, key, 1), 0);
+        for (int step = 0; step < 300; ++step) {
+            switch (gen.bounded(4)) {
+            case 0:
+                at = gen.bounded(model.size() + 1);
+                QVERIFY(f.seek(24 + at));
+                break;
+            case 1: {
+                QByteArray bytes(length(), Qt::Uninitialized);
+                for (char &c : bytes)
+                    c = char(gen.bounded(256));
+                QCOMPARE(f.write(bytes), qint64(bytes.size()));
+                if (at + bytes.size() > model.size())
+                    model.resize(int(at) + bytes.size());
+                model.replace(int(at), bytes.size(), bytes);
+                at += bytes.size();
+                break;
+            }
+            case 2: {
+                const int want = length();
+                const QByteArray got = f.read(want);
+                QCOMPARE(got, model.mid(int(at), want));
+                at += got.size();
+                break;
+            }
+            default:
+                QCOMPARE(f.size(), 24 + qint64(model.size()));
+                QCOMPARE(f.atEnd(), at == model.size());
+                break;
+            }
+            QCOMPARE(f.pos(), 24 + at);
+        }
+        QVERIFY(f.commit());
+    }
+    QELCryptoFile r(path);
+    QCOMPARE(r.open(QIODevice::ReadOnly, QELCipherAES512, key, 1), 0);
+    QCOMPARE(r.readAll(), model);
+    // The same bytes as one write of the whole payload would give, past the IV.
+    QCOMPARE(QFileInfo(path).size(), 24 + qint64(model.size()));
+}
+
 void TestQELCryptoFile::failedRandomSource()
 {
     TestSupport::TempDir dir;
@@ -331,7 +401,8 @@ void TestQELCryptoFile::failedRandomSource()
 void TestQELCryptoFile::atomicReplace()
 {
     TestSupport::TempDir dir;
-    const QString path = dir.file("index.dat");
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("50% %1 %2")));
+    const QString path = dir.file("50% %1 %2/index.dat");
     const QELKey key;
     QCOMPARE(writeContainer(path, QELCipherAES512, key, patterned(5000)), 0);
     {
@@ -345,7 +416,7 @@ void TestQELCryptoFile::atomicReplace()
         QCOMPARE(old.readAll(), patterned(5000));
         f.cancelWriting();
     }
-    QCOMPARE(entries(dir.path()), QStringList{"index.dat"});
+    QCOMPARE(entries(QFileInfo(path).path()), QStringList{"index.dat"});
     {
         QELCryptoFile f(path);
         QCOMPARE(f.open(QIODevice::WriteOnly, QELCipherAES512, key, 1), 0);
@@ -353,7 +424,7 @@ void TestQELCryptoFile::atomicReplace()
         f.close();
         QCOMPARE(f.fileName(), path);
     }
-    QCOMPARE(entries(dir.path()), QStringList{"index.dat"});
+    QCOMPARE(entries(QFileInfo(path).path()), QStringList{"index.dat"});
     QCOMPARE(QFileInfo(path).size(), qint64(24 + 11));
 }
 

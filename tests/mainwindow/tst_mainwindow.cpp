@@ -130,6 +130,7 @@ private slots:
     void showMessageAnswers();
     void showMessageClosedByLock();
     void showMessageResponderSeam();
+    void inputInMessageRestartsTimer();
     void timerLocksAfterInterval();
     void timerRestartsOnActivity();
     void timerStaysOffOnLoginPageAndAtZero();
@@ -523,6 +524,36 @@ void tst_mainwindow::showMessageResponderSeam()
     QCOMPARE(
         w.showMessage(QMessageBox::Question, QStringLiteral("bad"), QStringLiteral("x"), labels),
         -1);
+}
+
+void tst_mainwindow::inputInMessageRestartsTimer()
+{
+    MainWindow w;
+    w.createAutoLockTimer();
+    w.form()->centralStackedWidget->setCurrentIndex(1);
+    QTimer *t = w.inactivityTimer();
+    t->setTimerType(Qt::PreciseTimer);
+    t->setInterval(60000);
+    int before = -1, after = -1;
+    auto *poll = new QTimer(&w);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, &w, [&, poll] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || before >= 0)
+            return;
+        poll->stop();
+        QTest::qWait(100);
+        before = t->remainingTime();
+        QTest::keyClick(box, Qt::Key_Shift); // any key counts as activity
+        after = t->remainingTime();
+        box->buttons().first()->click();
+    });
+    poll->start();
+    QCOMPARE(w.showMessage(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("x"),
+                           {QStringLiteral("OK")}),
+             0);
+    QVERIFY(before > 0 && before < 60000 - 50);
+    QVERIFY2(after > before, qPrintable(QStringLiteral("%1 %2").arg(before).arg(after)));
 }
 
 void tst_mainwindow::timerLocksAfterInterval()

@@ -1,0 +1,492 @@
+#include <QtTest>
+
+#include <QDataStream>
+#include <QDirIterator>
+
+#include "core/qelexception.h"
+#include "engine/qelcontainerio.h"
+#include "engine/qelcrypto.h"
+#include "engine/qelcryptofile.h"
+#include "engine/qeldriveworker.h"
+#include "engine/qelfile.h"
+#include "engine/qelfilesystem.h"
+#include "engine/qelfolder.h"
+#include "engine/qelvault.h"
+#include "mainwindow/mainwindowstate.h"
+#include "support/filesizelimit.h"
+#include "support/testsupport.h"
+
+namespace {
+qint64 fakeNow = 0;
+
+int fixedRandom(unsigned char *buf, int len)
+{
+    memset(buf, 0x11, size_t(len));
+    return 1;
+}
+
+QELKey fixedKey(char seed = 0)
+{
+    QByteArray b(128, 0);
+    for (int i = 0; i < 128; ++i)
+        b[i] = char(i + seed);
+    return QELKey::fromBytes(b);
+}
+
+// A drive worker that records what the vault asks of it.
+struct FakeWorker : QELDriveWorker
+{
+    static QStringList calls;
+    int mountDir(QELVault *v) override
+    {
+        calls << "mount";
+        v->setFUSEMountPoint("/media/vault");
+        return 0;
+    }
+    int unmount() override
+    {
+        calls << "unmount";
+        return 0;
+    }
+    void run() override {}
+};
+QStringList FakeWorker::calls;
+} // namespace
+
+class TestQELVault : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void roundTrip();
+    void goldenEmptyIndex();
+    void loadFailures_data();
+    void loadFailures();
+    void truncatedIndexFails();
+    void failedSaveKeepsOldIndex();
+    void renamedVaultSavesNewName();
+    void heartbeat();
+    void unloadSavesPending();
+    void versionFile();
+    void lookups();
+    void createFileCodes();
+    void driveWorker();
+    void canDelete();
+
+private:
+    QELVault *makeVault(const QString &name, const QELKey &key = fixedKey());
+    void writeIndex(QELVault *v, const QByteArray &records, unsigned version = 1);
+
+    TestSupport::TempDir m_dir;
+    int m_n = 0;
+};
+
+void TestQELVault::init()
+{
+    fakeNow = 100000;
+    QELVault::setClock([] { return fakeNow; });
+    MainWindowState::mountType = 0;
+}
+
+void TestQELVault::cleanup()
+{
+    QELFileSystem::getInstance()->removeAll();
+    QELVault::setClock({});
+    QELCrypto::setRandomSource(nullptr);
+    QELDriveWorker::setFactory({});
+    MainWindowState::mountType = 0;
+}
+
+QELVault *TestQELVault::makeVault(const QString &name, const QELKey &key)
+{
+    const QString folder = m_dir.path() + "/v" + QString::number(++m_n);
+    QDir().mkpath(folder);
+    auto *v = static_cast<QELVault *>(
+        QELFileSystem::getInstance()->addVault(name, folder, QELCipherAES512, key));
+    v->heartbeatTimer()->stop();
+    v->setLoaded(true);
+    return v;
+}
+
+// Writes an index whose header is the vault's and whose records follow.
+void TestQELVault::writeIndex(QELVault *v, const QByteArray &records, unsigned version)
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_4);
+    out << qint32(3) << v->GetName() << QDateTime::currentDateTime()
+        << QDateTime::currentDateTime();
+    payload += records;
+    QELCryptoFile f(v->getVaultIdxFileName());
+    QCOMPARE(f.open(QIODevice::WriteOnly | QIODevice::Truncate, v->cipher, v->key, version), 0);
+    QCOMPARE(f.write(payload), qint64(payload.size()));
+    QVERIFY(f.commit());
+}
+
+static QByteArray record(qint32 cls, const QString &parent, const QString &name)
+{
+    QByteArray b;
+    QDataStream out(&b, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_4);
+    out << cls << parent << name << QUuid::createUuid() << qint64(0) << qint64(0)
+        << QDateTime::currentDateTime() << QDateTime::currentDateTime();
+    return b;
+}
+
+void TestQELVault::roundTrip()
+{
+    QELVault *v = makeVault("Private");
+    v->vaultType = QELVaultLocalDisk;
+    auto *taxes = static_cast<QELItemContainer *>(v->addFolder("Taxes"));
+    QELItem *f = taxes->addFile("/x/2014.pdf");
+    f->SetOriginalSize(5ULL << 32);
+    f->SetCurrentSize((5ULL << 32) + 512);
+    const QDateTime d(QDate(2014, 3, 1), QTime(10, 0));
+    f->SetCreatedDate(d);
+    f->SetModifiedDate(d);
+    auto *deep = static_cast<QELItemContainer *>(taxes->addFolder("Deep"));
+    deep->addFolder("Deeper");
+    v->addFile("/x/top.txt");
+    const QUuid fid = f->GetId();
+    QCOMPARE(v->save(), 0);
+
+    v->unload();
+    QCOMPARE(v->getItemCount(), 0);
+    QVERIFY(!v->isLoaded());
+    QCOMPARE(v->load(), 0);
+    QVERIFY(v->isLoaded());
+    QCOMPARE(v->vaultType, QELVaultLocalDisk);
+    QELItem *back = v->findItem("/Taxes/2014.pdf");
+    QVERIFY(back);
+    QCOMPARE(back->GetId(), fid);
+    QCOMPARE(back->GetOriginalSize(), 5ULL << 32);
+    QCOMPARE(back->GetModifiedDate(), d);
+    QVERIFY(v->findItem("/Taxes/Deep/Deeper"));
+    QVERIFY(v->findItem("/top.txt"));
+    QCOMPARE(v->getVaultItemCount(), 2);
+    // No temporary file is left beside the index.
+    QCOMPARE(QDir(v->getFullPhysicalVaultPath()).entryList(QDir::Files), QStringList{"index.dat"});
+}
+
+void TestQELVault::goldenEmptyIndex()
+{
+    QELCrypto::setRandomSource(fixedRandom);
+    QELVault *v = makeVault("V");
+    v->vaultType = QELVaultLocalDisk;
+    const QDateTime d(QDate(2020, 5, 6), QTime(7, 8, 9), Qt::LocalTime);
+    v->SetCreatedDate(d);
+    v->SetModifiedDate(d);
+    QCOMPARE(v->save(), 0);
+    const QByteArray file = TestSupport::readAll(v->getVaultIdxFileName());
+    QCOMPARE(file.toHex(), TestSupport::hexFixture("index_empty_vault.hex").toHex());
+    // The plain payload: type, name, two dates.
+    QByteArray payload;
+    QCOMPARE(QELContainerIO::read(v->getVaultIdxFileName(), v->key, &payload), 0);
+    QCOMPARE(payload.toHex(), QByteArray("00000003"
+                                         "000000020056"
+                                         "0000000000258560" "0187fba8" "00"
+                                         "0000000000258560" "0187fba8" "00"));
+}
+
+void TestQELVault::loadFailures_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("class 3") << record(3, "Private", "x") << "Invalid class name in archive.";
+    QTest::newRow("parent is a file")
+        << record(1, "Private", "a.txt") + record(1, "Private/a.txt", "b")
+        << "Invalid parent path in archive.";
+    QTest::newRow("missing parent") << record(2, "Private/nope", "b")
+                                    << "Invalid parent path in archive.";
+    QTest::newRow("dot dot name") << record(2, "Private", "..") << "Invalid item name in archive.";
+    QTest::newRow("slash in name") << record(1, "Private", "a/b")
+                                   << "Invalid item name in archive.";
+}
+
+void TestQELVault::loadFailures()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(QString, message);
+    QELVault *v = makeVault("Private");
+    writeIndex(v, record(2, "Private", "ok") + record(1, "Private/ok", "f") + records);
+    v->unload();
+    try {
+        v->load();
+        QFAIL("no exception");
+    } catch (const QELException &e) {
+        QCOMPARE(e.message(), message);
+    }
+    QCOMPARE(v->getItemCount(), 0);
+    QVERIFY(!v->isLoaded());
+    QCOMPARE(v->GetName(), QString("Private"));
+}
+
+void TestQELVault::truncatedIndexFails()
+{
+    QELVault *v = makeVault("Private");
+    for (int i = 0; i < 20; ++i)
+        v->addFolder(QString("folder %1").arg(i));
+    QCOMPARE(v->save(), 0);
+    v->unload();
+
+    const QString idx = v->getVaultIdxFileName();
+    const QByteArray whole = TestSupport::readAll(idx);
+    QVERIFY(TestSupport::writeAll(idx, whole.left(whole.size() - 3)));
+    QVERIFY_EXCEPTION_THROWN(v->load(), QELException);
+    QCOMPARE(v->getItemCount(), 0);
+    QVERIFY(!v->isLoaded());
+
+    // Other failures report codes and change nothing.
+    QVERIFY(TestSupport::writeAll(idx, whole));
+    v->key = fixedKey(1);
+    QCOMPARE(v->load(), 12);
+    QCOMPARE(v->getItemCount(), 0);
+    QVERIFY(!v->isLoaded());
+    v->key = fixedKey();
+    QFile::remove(idx);
+    QCOMPARE(v->load(), 1);
+
+    // A newer container version.
+    v->setLoaded(true);
+    writeIndex(v, QByteArray(), 2);
+    v->setLoaded(false);
+    try {
+        v->load();
+        QFAIL("no exception");
+    } catch (const QELException &e) {
+        QCOMPARE(e.message(),
+                 QString("This archive was created with a newer version and cannot be loaded."));
+    }
+    QVERIFY(!v->isLoaded());
+}
+
+void TestQELVault::failedSaveKeepsOldIndex()
+{
+    QELVault *v = makeVault("Private");
+    for (int i = 0; i < 300; ++i)
+        v->addFolder(QString("folder number %1").arg(i));
+    QCOMPARE(v->save(), 0);
+    const QByteArray before = TestSupport::readAll(v->getVaultIdxFileName());
+    QVERIFY(before.size() > 8192);
+    v->addFolder("one more");
+    int r = 0;
+    {
+        TestSupport::FileSizeLimit limit(4096);
+        r = v->save();
+    }
+    QCOMPARE(r, 1);
+    QCOMPARE(TestSupport::readAll(v->getVaultIdxFileName()), before);
+    QCOMPARE(QDir(v->getFullPhysicalVaultPath()).entryList(QDir::Files), QStringList{"index.dat"});
+
+    // A vault whose folder is unknown (drive absent) writes nothing anywhere.
+    auto *lost = static_cast<QELVault *>(
+        QELFileSystem::getInstance()->addVault("Lost", QString(), QELCipherAES512, fixedKey()));
+    lost->setLoaded(true);
+    QCOMPARE(lost->save(), 1);
+    QVERIFY(!lost->isAvailable());
+    QVERIFY(lost->getVaultIdxFileName().isEmpty());
+}
+
+void TestQELVault::renamedVaultSavesNewName()
+{
+    QELVault *v = makeVault("Private");
+    v->addFile("/x/a.txt");
+    QELFileSystem::getInstance()->renameItem("private", "Secret");
+    QCOMPARE(v->save(), 0);
+    QByteArray payload;
+    QCOMPARE(QELContainerIO::read(v->getVaultIdxFileName(), v->key, &payload), 0);
+    QDataStream in(payload);
+    in.setVersion(QDataStream::Qt_5_4);
+    qint32 type, cls;
+    QString name, parentPath;
+    QDateTime c, m;
+    in >> type >> name >> c >> m >> cls >> parentPath;
+    QCOMPARE(name, QString("Secret"));
+    QCOMPARE(parentPath, QString("Secret"));
+    v->unload();
+    QCOMPARE(v->load(), 0);
+    QVERIFY(v->findItem("Secret/a.txt"));
+}
+
+void TestQELVault::heartbeat()
+{
+    fakeNow = 0;
+    QELVault *v = makeVault("Private");
+    const QString idx = v->getVaultIdxFileName();
+    auto tickUntil = [&](qint64 until) {
+        while (fakeNow < until) {
+            fakeNow += 1000;
+            v->heartbeat();
+            if (QFile::exists(idx))
+                return fakeNow;
+        }
+        return qint64(-1);
+    };
+    fakeNow = 60000; // a long quiet period
+    v->setSaveNeeded();
+    fakeNow = 62000;
+    v->setSaveNeeded();
+    QCOMPARE(tickUntil(70000), qint64(65000));
+    QVERIFY(!v->isSaveNeeded());
+
+    QFile::remove(idx);
+    fakeNow = 66000; // 1 s after the save
+    v->setSaveNeeded();
+    QCOMPARE(tickUntil(75000), qint64(70000));
+
+    // A failing save is tried again.
+    QFile::remove(idx);
+    const QString folder = v->getFullPhysicalVaultPath();
+    v->setFullPhysicalVaultPath(m_dir.path() + "/missing/folder");
+    v->setSaveNeeded();
+    fakeNow += 6000;
+    v->heartbeat();
+    QVERIFY(v->isSaveNeeded());
+    v->setFullPhysicalVaultPath(folder);
+    QCOMPARE(tickUntil(fakeNow + 6000) > 0, true);
+}
+
+void TestQELVault::unloadSavesPending()
+{
+    QELVault *v = makeVault("Private");
+    v->addFolder("x");
+    v->setSaveNeeded();
+    v->unload();
+    QVERIFY(QFile::exists(v->getVaultIdxFileName()));
+    QVERIFY(!v->isSaveNeeded());
+    QFile::remove(v->getVaultIdxFileName());
+    v->setSaveNeeded();
+    fakeNow += 60000;
+    v->heartbeat();
+    QVERIFY(!QFile::exists(v->getVaultIdxFileName()));
+}
+
+void TestQELVault::versionFile()
+{
+    QELVault *v = makeVault("V");
+    const QUuid u("{6ba7b810-9dad-11d1-80b4-00c04fd430c8}");
+    v->SetId(u);
+    v->vaultType = QELVaultLocalDisk;
+    v->cipher = QELCipherAES512;
+    QCOMPARE(v->saveVaultVersion(), 0);
+    const QByteArray bytes = TestSupport::readAll(v->getFullPhysicalVaultPath() + "/version.dat");
+    QCOMPARE(bytes.toHex(), QByteArray("00000001"
+                                       "6ba7b8109dad11d180b400c04fd430c8"
+                                       "00000003"
+                                       "00000003"
+                                       "000000020056"));
+    v->SetId(QUuid());
+    v->vaultType = QELVaultUndefined;
+    v->cipher = QELCipherAES128;
+    v->SetName("Other");
+    QCOMPARE(v->readVaultVersion(), 0);
+    QCOMPARE(v->GetId(), u);
+    QCOMPARE(v->vaultType, QELVaultLocalDisk);
+    QCOMPARE(v->cipher, QELCipherAES512);
+    QCOMPARE(v->GetName(), QString("Other"));
+    QCOMPARE(v->GetVaultType(), 3);
+
+    // A short version file is an error, for the vault and for the list.
+    QVERIFY(TestSupport::writeAll(v->getFullPhysicalVaultPath() + "/version.dat", bytes.left(10)));
+    QCOMPARE(v->readVaultVersion(), 1);
+    QUuid id;
+    QString name;
+    QELCipher c = QELCipherAES128;
+    QCOMPARE(QELFileSystem::getVaultInfo(v->getFullPhysicalVaultPath() + "/version.dat", id, name, c),
+             1);
+    QCOMPARE(QELFileSystem::getVaultInfo(m_dir.path() + "/none.dat", id, name, c), 1);
+    QVERIFY(TestSupport::writeAll(v->getFullPhysicalVaultPath() + "/version.dat", bytes));
+    QCOMPARE(QELFileSystem::getVaultInfo(v->getFullPhysicalVaultPath() + "/version.dat", id, name, c),
+             0);
+    QCOMPARE(id, u);
+    QCOMPARE(name, QString("V"));
+    QCOMPARE(c, QELCipherAES512);
+}
+
+void TestQELVault::lookups()
+{
+    QELVault *v = makeVault("Private");
+    auto *taxes = static_cast<QELItemContainer *>(v->addFolder("Taxes"));
+    QELItem *pdf = taxes->addFile("/x/2014.pdf");
+    QCOMPARE(v->getItemContainer("/"), static_cast<QELItemContainer *>(v));
+    QCOMPARE(v->getItemContainer("/Taxes/"), taxes);
+    QCOMPARE(v->getItemContainer("/taxes"), taxes);
+    QVERIFY(!v->getItemContainer("/Taxes/2014.pdf"));
+    QCOMPARE(v->getItem("/Taxes/2014.pdf"), pdf);
+    QCOMPARE(v->getItem("/"), static_cast<QELItem *>(v));
+    QVERIFY(!v->getItem("/Taxes/"));
+    QVERIFY(!v->getItem("Taxes"));
+}
+
+void TestQELVault::createFileCodes()
+{
+    QELVault *v = makeVault("Private");
+    auto *taxes = static_cast<QELItemContainer *>(v->addFolder("Taxes"));
+    taxes->addFile("/x/2014.pdf");
+    auto code = [&](const QString &folder, const QString &name) {
+        try {
+            v->createFile(folder, name);
+        } catch (const QELException &e) {
+            return int(e.code());
+        }
+        return 0;
+    };
+    QCOMPARE(code("/Taxes", "a:b"), 3);
+    QCOMPARE(code("/Taxes", ".."), 3);
+    QCOMPARE(code("/Taxes", "2014.PDF"), 4);
+    QCOMPARE(code("/Taxes/2014.pdf", "x"), 9);
+    QCOMPARE(code("/Nope", "x"), 9);
+    QELItem *made = v->createFile("/Taxes", "new.txt");
+    QVERIFY(made);
+    QCOMPARE(made->parent, static_cast<QELItem *>(taxes));
+    QVERIFY(QFileInfo(static_cast<QELFile *>(made)->getFullPhysicalFileName()).absoluteDir().exists());
+    v->setLoaded(false);
+    QVERIFY(!v->createFile("/", "other.txt"));
+}
+
+void TestQELVault::driveWorker()
+{
+    FakeWorker::calls.clear();
+    QELDriveWorker::setFactory([] { return new FakeWorker; });
+    QELVault *v = makeVault("Private"); // mount type 0: no worker
+    QVERIFY(!v->hasFUSEAvailable());
+    QVERIFY(FakeWorker::calls.isEmpty());
+    v->setLoaded(false);
+
+    MainWindowState::mountType = 2;
+    v->setLoaded(true);
+    QVERIFY(v->hasFUSEAvailable());
+    QVERIFY(v->getFUSEMountPoint().isEmpty());
+    QVERIFY(FakeWorker::calls.isEmpty());
+    v->setLoaded(false);
+    QCOMPARE(FakeWorker::calls, QStringList{"unmount"});
+
+    FakeWorker::calls.clear();
+    MainWindowState::mountType = 1;
+    v->setLoaded(true);
+    QCOMPARE(FakeWorker::calls, QStringList{"mount"});
+    QCOMPARE(v->getFUSEMountPoint(), QString("/media/vault"));
+    v->unload();
+    QCOMPARE(FakeWorker::calls, (QStringList{"mount", "unmount"}));
+    QVERIFY(!v->hasFUSEAvailable());
+
+    // Without a factory a vault mounts nothing.
+    QELDriveWorker::setFactory({});
+    v->setLoaded(true);
+    QVERIFY(!v->hasFUSEAvailable());
+}
+
+void TestQELVault::canDelete()
+{
+    QELVault *v = makeVault("Private");
+    QCOMPARE(v->save(), 0);
+    v->setLoaded(false);
+    QVERIFY(!v->canDelete());
+    QVERIFY(!v->canAddFile());
+    QFile::remove(v->getVaultIdxFileName());
+    QVERIFY(v->canDelete());
+}
+
+QTEST_GUILESS_MAIN(TestQELVault)
+#include "tst_qelvault.moc"
