@@ -6,6 +6,170 @@
 #include <QPixmap>
 
 #include "browser/iconprovider.h"
+#include "core/fileutils.h"
+#include "core/qelexception.h"
+#include "core/qellogger.h"
+#include "engine/qelfile.h"
+#include "engine/qelfilesystem.h"
+#include "engine/qelitemcontainer.h"
+#include "engine/qelvault.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThread>
+#include <QUuid>
+
+namespace
+{
+QMutex g_sinkMutex;
+QELView::ProgressSink g_sink;
+
+// The stand-in copy-progress window; lives on the GUI thread.
+QPointer<QProgressDialog> g_window;
+
+void showProgress(int event, const QString &label, double percent)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || !qobject_cast<QApplication *>(app))
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [event, label, percent] {
+            if (!g_window) {
+                g_window = new QProgressDialog;
+                g_window->setWindowTitle(QCoreApplication::translate("MainWindowClass", "Copying"));
+                g_window->setCancelButton(nullptr);
+                g_window->setRange(0, 1000);
+                g_window->setMinimumDuration(0);
+            }
+            switch (event) {
+            case QELView::ProgressOpen:
+                g_window->setValue(0);
+                g_window->show();
+                break;
+            case QELView::ProgressLabel:
+                g_window->setLabelText(
+                    QCoreApplication::translate("QELView", "Copying File '%1'").arg(label));
+                break;
+            case QELView::ProgressValue:
+                g_window->setValue(int(percent * 10));
+                break;
+            default:
+                g_window->close();
+                break;
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void progress(int event, const QString &label = QString(), double percent = 0)
+{
+    QELView::ProgressSink sink;
+    {
+        QMutexLocker l(&g_sinkMutex);
+        sink = g_sink;
+    }
+    if (sink)
+        sink(event, label, percent);
+    else
+        showProgress(event, label, percent);
+}
+
+// Extraction that reports whether everything below the item was written.
+bool extract(QELItem *item, const QString &folderPath)
+{
+    const QString name = item->GetDisplayName();
+    if (!QELView::isSafeItemName(name)) {
+        QELLOG(Error) << "refusing to extract an item with an unsafe name" << name;
+        return false;
+    }
+    const QString destination = folderPath + QLatin1Char('/') + name;
+    if (item->GetClassID() == 1) {
+        auto *file = qobject_cast<QELFile *>(item);
+        if (!file)
+            return false;
+        const QString tmp =
+            folderPath + QStringLiteral("/.") + name.left(100) + QStringLiteral(".") +
+            QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part");
+        try {
+            file->decrypt(tmp);
+        } catch (QELException &) {
+            QFile::remove(tmp);
+            throw;
+        }
+        FileUtils::setModificationTime(tmp, item->GetModifiedDate());
+        const QFileInfo dest(destination);
+        if ((dest.isDir() && !dest.isSymLink()) || !FileUtils::rename(tmp, destination)) {
+            QFile::remove(tmp);
+            throw QELException(
+                QCoreApplication::translate("QELView", "Cannot write %1").arg(destination));
+        }
+        return true;
+    }
+    auto *container = qobject_cast<QELItemContainer *>(item);
+    if (!container)
+        return false;
+    const QFileInfo dest(destination);
+    if (dest.isSymLink() || (dest.exists() && !dest.isDir()) ||
+        (!dest.exists() && !QDir().mkdir(destination))) {
+        QELLOG(Error) << "cannot create folder" << destination;
+        return false;
+    }
+    QList<QPointer<QELItem>> children;
+    for (int i = 0; i < container->getItemCount(); ++i)
+        if (QELItem *child = container->getItemAt(i))
+            children << child;
+    bool all = true;
+    for (const QPointer<QELItem> &child : qAsConst(children)) {
+        if (!child) {
+            all = false;
+            continue;
+        }
+        if (!QELView::extractFileAtPath(child, destination))
+            all = false;
+    }
+    return all;
+}
+
+// Deletes the items (by full path) on the GUI thread, marks their vaults
+// for saving and refreshes the views.
+void deleteExtracted(const QStringList &paths)
+{
+    auto work = [paths] {
+        for (const QString &path : paths) {
+            QELItem *item = QELFileSystem::getInstance()->findItemByPath(path);
+            if (!item || path.isEmpty())
+                continue;
+            auto *container = qobject_cast<QELItemContainer *>(item->parent);
+            if (!container)
+                continue;
+            QELLOG(Debug) << "moving item " << path;
+            QELItem *vault = nullptr;
+            const bool inVault = container->getVault(&vault) == 0 && vault;
+            try {
+                container->deleteItem(item->GetDisplayName());
+            } catch (QELException &e) {
+                QELLOG(Error) << e.message();
+                continue;
+            }
+            if (inVault) {
+                auto *v = static_cast<QELVault *>(vault);
+                v->setSaveNeeded();
+                emit v->vaultRefresh(container);
+            }
+        }
+    };
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        QMetaObject::invokeMethod(app, work, Qt::QueuedConnection);
+    else
+        work();
+}
+} // namespace
 
 const char *const QELView::ItemMimeType = "application/x-qelitem";
 
@@ -77,4 +241,58 @@ void QELView::setDragAndDropCursor(QDrag *drag, bool multiple)
                                                   false);
     drag->setHotSpot(QPoint(pixmap.width() - 20, 0));
     drag->setPixmap(pixmap);
+}
+
+bool QELView::isSafeItemName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+bool QELView::extractFileAtPath(QELItem *item, const QString &folderPath)
+{
+    if (!item)
+        return false;
+    try {
+        return extract(item, folderPath);
+    } catch (QELException &e) {
+        QELLOG(Error) << e.message();
+        return false;
+    }
+}
+
+void QELView::setProgressSink(ProgressSink sink)
+{
+    QMutexLocker l(&g_sinkMutex);
+    g_sink = std::move(sink);
+}
+
+bool QELView::dropItemsAtPath(void *items, const QString &folderPath, bool copy)
+{
+    const QStringList paths = items ? *static_cast<const QStringList *>(items) : QStringList();
+    progress(ProgressOpen);
+    QStringList extracted;
+    const int n = paths.size();
+    for (int i = 0; i < n; ++i) {
+        const QString &path = paths.at(i);
+        QELItem *item =
+            path.isEmpty() ? nullptr : QELFileSystem::getInstance()->findItemByPath(path);
+        if (item && item->GetClassID() != 7) {
+            progress(ProgressLabel, item->GetDisplayName());
+            if (extractFileAtPath(item, folderPath))
+                extracted << path;
+        } else {
+            QELLOG(Error) << "item not found" << path;
+        }
+        progress(ProgressValue, QString(), (i + 1) * 100.0 / n);
+    }
+    if (!copy && !extracted.isEmpty())
+        deleteExtracted(extracted);
+    progress(ProgressClose);
+    return true;
+}
+
+void dropedFiles(void *items, const char *folder, bool copy)
+{
+    QELView::dropItemsAtPath(items, QString::fromUtf8(folder), copy);
 }

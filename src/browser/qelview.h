@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QAbstractItemView;
 class QDrag;
@@ -36,4 +37,38 @@ public:
     // The drag image: one sheet for a single item, two for several; hot spot
     // (image width - 20, 0).
     static void setDragAndDropCursor(QDrag *drag, bool multiple);
+
+    // Writes one item (a file, or a folder or vault with everything below
+    // it) into the folder under its display name. A file replaces a file of
+    // that name (callers ask first), a folder merges into a folder of that
+    // name. A name that would leave the folder ("", ".", "..", one holding
+    // "/") is refused. A file is written beside its destination and renamed
+    // over it only when complete. True only when the item and everything
+    // below it were written.
+    static bool extractFileAtPath(QELItem *item, const QString &folderPath);
+    // Whether an item name can be used as a file name inside a folder.
+    static bool isSafeItemName(const QString &name);
+
+    // Extracts the items named by their full paths (a QStringList that the
+    // caller owns, passed as 'items') into the folder. When not copying, the
+    // items that were extracted completely are then deleted from their
+    // vaults on the GUI thread, and their vaults marked for saving and
+    // refreshed. May run on any thread. True when the loop ran to its end.
+    static bool dropItemsAtPath(void *items, const QString &folderPath, bool copy);
+
+    // Where the progress of dropItemsAtPath goes: the label (the item's
+    // display name) and the percent done. The default shows a small window
+    // on the GUI thread. Any thread may call it.
+    using ProgressSink = std::function<void(int event, const QString &label, double percent)>;
+    enum ProgressEvent {
+        ProgressOpen = 0,
+        ProgressLabel = 1,
+        ProgressValue = 2,
+        ProgressClose = 3
+    };
+    static void setProgressSink(ProgressSink sink);
 };
+
+// The entry of a drop of vault items on a folder outside the program: the
+// items' full paths (a QStringList), the folder in UTF-8 and the copy flag.
+void dropedFiles(void *items, const char *folder, bool copy);
