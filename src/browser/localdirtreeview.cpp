@@ -318,7 +318,11 @@ bool LocalDirTreeView::dropItems(QDropEvent *event, const QString &target)
     // events reads as null.
     QList<QPointer<QELItem>> items;
     for (const QString &path : paths) {
-        if (QELItem *item = QELFileSystem::getInstance()->findItemByPath(path))
+        // An empty path names the vault list itself: never a dragged item.
+        if (path.isEmpty())
+            continue;
+        QELItem *item = QELFileSystem::getInstance()->findItemByPath(path);
+        if (item && item->GetClassID() != 7)
             items << item;
     }
     if (items.isEmpty())
