@@ -1,8 +1,10 @@
 #include "browser/qelbrowsefolderdialog.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QPushButton>
 
+#include "browser/iconprovider.h"
 #include "engine/qelitemcontainer.h"
 #include "engine/qelvault.h"
 #include "ui_qelbrowsefolderdialog.h"
@@ -57,7 +59,9 @@ QTreeWidgetItem *QELBrowseFolderDialog::AddChild(QTreeWidgetItem *parent, const 
     auto *item = new QTreeWidgetItem(0);
     item->setData(0, Qt::DisplayRole, text);
     item->setData(0, Qt::UserRole, path);
-    item->setData(0, Qt::DecorationRole, QIcon(QStringLiteral(":/res/closedfolder.png")));
+    static const QString folderImage = QStringLiteral(":/res/closedfolder.png");
+    item->setData(0, Qt::DecorationRole,
+                  QFile::exists(folderImage) ? QIcon(folderImage) : IconProvider::dirIcon());
     parent->addChild(item);
     return item;
 }
