@@ -6,7 +6,7 @@ size and scaled down for smooth edges.
 """
 import math
 import os
-from PIL import Image, ImageDraw
+from PIL import Image, ImageChops, ImageDraw
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "res")
 S = 4
@@ -84,7 +84,7 @@ def watermark():
     ad = ImageDraw.Draw(alpha)
     for y in range(refl.size[1]):
         ad.line([(0, y), (refl.size[0], y)], fill=int(70 * (1 - y / refl.size[1])))
-    refl.putalpha(alpha)
+    refl.putalpha(ImageChops.multiply(refl.getchannel("A"), alpha))
     img.alpha_composite(refl, (0, 206 * S))
     save(img, "dravik_watermark_vault.png", n, n)
 
