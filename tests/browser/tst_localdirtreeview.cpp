@@ -9,6 +9,7 @@
 #include <QMimeData>
 
 #include "browser/browserhost.h"
+#include "browser/localdirtreemodel.h"
 #include "browser/localdirtreeview.h"
 #include "browser/qelview.h"
 #include "dialogs/qelprogressdialog.h"
@@ -338,6 +339,15 @@ private slots:
         QCOMPARE(m_view->drags, 1);
         QCOMPARE(m_view->dragged, QList<QUrl>{QUrl::fromLocalFile(other)});
         QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+    }
+
+    void treeModelNamesDrives()
+    {
+        LocalDirTreeModel m;
+        m.setRootPath("/");
+        QCOMPARE(m.columnCount(), 1);
+        QCOMPARE(m.data(m.index("/")).toString(), QString("/Drive"));
+        QCOMPARE(m.data(m.index(m_disk->file("other"))).toString(), QString("other"));
     }
 
     void pressAndReturnReport()
