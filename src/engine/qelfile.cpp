@@ -20,11 +20,6 @@
 namespace {
 constexpr qint64 HeaderSize = 512;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QELFile", text);
-}
-
 // Runs a job on the crypto worker while the GUI keeps processing events.
 void runWorker(QELCryptoThread *worker)
 {
@@ -39,6 +34,14 @@ void runWorker(QELCryptoThread *worker)
 
 QELFile::QELFile(QELItem *parentItem)
     : QELItem(QStringLiteral("file"))
+{
+    if (!parentItem)
+        throw QELException(tr("File without a container."));
+    parent = parentItem;
+}
+
+QELFile::QELFile(QELItem *parentItem, Unstamped)
+    : QELItem(QStringLiteral("file"), Unstamped())
 {
     if (!parentItem)
         throw QELException(tr("File without a container."));
@@ -338,7 +341,8 @@ qint64 QELFile::write(char *data, unsigned int length)
         QELLOG(Error) << "getVault failed";
         return 0;
     }
-    const qint64 p = m_file.pos();
+    // With Append every write lands at the end, whatever the position says.
+    const qint64 p = (m_file.openMode() & QIODevice::Append) ? m_file.size() : m_file.pos();
     if (p < HeaderSize) {
         // Content starts at 512; a write before seek would hit the header.
         QELLOG(Error) << "write before the content start refused" << p;

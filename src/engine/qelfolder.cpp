@@ -5,3 +5,9 @@ QELFolder::QELFolder(QELItem *parentItem, const QString &name)
 {
     parent = parentItem;
 }
+
+QELFolder::QELFolder(QELItem *parentItem, const QString &name, Unstamped)
+    : QELItemContainer(name, Unstamped())
+{
+    parent = parentItem;
+}

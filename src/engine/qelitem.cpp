@@ -14,6 +14,11 @@ QELItem::QELItem(const QString &name)
 {
 }
 
+QELItem::QELItem(const QString &name, Unstamped)
+    : m_name(name)
+{
+}
+
 QELItem::~QELItem() = default;
 
 QString QELItem::GetName() const

@@ -26,6 +26,11 @@ QELItemContainer::QELItemContainer(const QString &name)
 {
 }
 
+QELItemContainer::QELItemContainer(const QString &name, Unstamped)
+    : QELItem(name, Unstamped())
+{
+}
+
 QELItemContainer::~QELItemContainer()
 {
     // Callers empty a container before destroying it; whatever is still

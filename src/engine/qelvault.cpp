@@ -321,14 +321,14 @@ int QELVault::loadPayload(const QByteArray &payload, unsigned int version)
             lastPath = parentPath;
             lastParent = parentItem;
         }
+        // Linked under a placeholder name; the record names it at once.
         QELItem *item = nullptr;
         if (classId == 1) {
-            item = parentItem->addFile();
+            item = new QELFile(parentItem, QELItem::Unstamped());
+            parentItem->addItem(item);
         } else if (classId == 2) {
-            // Linked under an empty placeholder; the record names it at once.
-            auto *folder = new QELFolder(parentItem, QString());
-            parentItem->addItem(folder);
-            item = folder;
+            item = new QELFolder(parentItem, QString(), QELItem::Unstamped());
+            parentItem->addItem(item);
         } else {
             throw QELException(indexError("Invalid class name in archive."));
         }
