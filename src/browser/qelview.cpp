@@ -6,6 +6,10 @@
 #include <QPixmap>
 
 #include "browser/iconprovider.h"
+#include "browser/qelfilesystemmodel.h"
+#include "browser/qelfilesystemtreemodel.h"
+#include "browser/qelitemmimedata.h"
+#include "browser/qelsearchmodel.h"
 #include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
@@ -14,10 +18,12 @@
 #include "engine/qelitemcontainer.h"
 #include "engine/qelvault.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
@@ -251,14 +257,31 @@ bool QELView::isSafeItemName(const QString &name)
 
 bool QELView::extractFileAtPath(QELItem *item, const QString &folderPath)
 {
+    return extractFileAtPath(item, folderPath, nullptr);
+}
+
+bool QELView::extractFileAtPath(QELItem *item, const QString &folderPath, QString *error)
+{
     if (!item)
         return false;
     try {
         return extract(item, folderPath);
     } catch (QELException &e) {
-        QELLOG(Error) << e.message();
+        if (error)
+            *error = e.message();
+        else
+            QELLOG(Error) << e.message();
         return false;
     }
+}
+
+QList<QUrl> getUrls(const QList<QELItem *> &items, const QString &folder)
+{
+    QList<QUrl> urls;
+    for (QELItem *item : items)
+        if (item)
+            urls << QUrl::fromLocalFile(folder + QLatin1Char('/') + item->GetDisplayName());
+    return urls;
 }
 
 void QELView::setProgressSink(ProgressSink sink)
@@ -295,4 +318,109 @@ bool QELView::dropItemsAtPath(void *items, const QString &folderPath, bool copy)
 void dropedFiles(void *items, const char *folder, bool copy)
 {
     QELView::dropItemsAtPath(items, QString::fromUtf8(folder), copy);
+}
+
+QString QELView::emptyHint(bool vaultListShown)
+{
+    return vaultListShown ? QCoreApplication::translate("MainWindowClass", "Add a vault here")
+                          : QCoreApplication::translate("MainWindowClass",
+                                                        "Add a file or create a folder here");
+}
+
+void QELView::paint(QAbstractItemView *view)
+{
+    QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const int w = view->width();
+    const int h = view->height();
+    const bool rtl = view->layoutDirection() == Qt::RightToLeft;
+    const QString name = model->objectName();
+    QPainter painter(view->viewport());
+
+    QString image;
+    bool mirror = rtl;
+    double opacity = 2.0 / 9.0;
+    int x = 0, y = 0, over = 50;
+    if (name == QLatin1String("QELFileSystemModel")) {
+        image = QStringLiteral(":/res/dravik_watermark_vault.png");
+        if (model->rowCount(QModelIndex()) == 0) {
+            auto *contents = qobject_cast<QELFileSystemModel *>(model);
+            QELItemContainer *root = contents ? contents->rootItem() : nullptr;
+            painter.setPen(Qt::lightGray);
+            QFont font(QStringLiteral("Arial"), 18, 75, false);
+            painter.setFont(font);
+            painter.drawText(QRect(rtl ? 0 : -100, 0, w, h), Qt::AlignHCenter | Qt::AlignVCenter,
+                             emptyHint(root && root->GetClassID() == 7));
+            opacity = 1.0;
+        }
+    } else if (name == QLatin1String("QELSearchModel")) {
+        image = QStringLiteral(":/res/magnifyglass256.png");
+        mirror = !rtl;
+        opacity = 1.0 / 9.0;
+        over = 20;
+        y = 20;
+    } else if (name == QLatin1String("LocalFileSystemModel")) {
+        image = QStringLiteral(":/res/harddrive_256.png");
+        y = -50;
+    } else {
+        return;
+    }
+    const QPixmap pixmap = IconProvider::fromFile(image, mirror);
+    x = rtl ? -over : w + over - pixmap.width();
+    painter.setOpacity(opacity);
+    painter.drawPixmap(x, y, pixmap);
+}
+
+QList<QELItem *> QELView::itemsOfIndexes(QAbstractItemModel *model,
+                                         const QList<QModelIndex> &indexes)
+{
+    QList<QELItem *> items;
+    for (const QModelIndex &index : indexes) {
+        if (index.column() != 0)
+            continue;
+        QELItem *item = nullptr;
+        if (auto *tree = dynamic_cast<QELFileSystemTreeModel *>(model))
+            item = tree->itemFromIndex(index);
+        else if (auto *contents = qobject_cast<QELFileSystemModel *>(model))
+            item = contents->itemFromIndex(index);
+        else if (auto *search = qobject_cast<QELSearchModel *>(model))
+            item = search->itemFromIndex(index);
+        if (item)
+            items << item;
+    }
+    return items;
+}
+
+QELFileSystemModel *QELView::contentsModel(QAbstractItemModel *shown)
+{
+    if (auto *contents = qobject_cast<QELFileSystemModel *>(shown))
+        return contents;
+    return QELFileSystemModel::getInstance(nullptr);
+}
+
+bool QELView::startItemDrag(QWidget *source, QAbstractItemModel *shown,
+                            const QList<QELItem *> &items, const std::function<void(QDrag *)> &exec)
+{
+    if (items.isEmpty())
+        return false;
+    // Vaults are never dragged while the vault list itself is shown.
+    QELFileSystemModel *contents = contentsModel(shown);
+    if (contents && contents->rootItem() && contents->rootItem()->GetClassID() == 7)
+        return false;
+    QStringList paths;
+    for (QELItem *item : items) {
+        const QString path = item->GetFullDisplayPath();
+        if (!canCarryPath(path)) {
+            // A "|" inside a name would split into other paths on the drop.
+            QELLOG(Warning) << "cannot drag an item whose name holds |" << path;
+            return false;
+        }
+        paths << path;
+    }
+    auto *drag = new QDrag(source);
+    drag->setMimeData(new QELItemMimeData(paths));
+    setDragAndDropCursor(drag, true);
+    exec(drag);
+    return true;
 }

@@ -4,10 +4,15 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
+class QAbstractItemModel;
 class QAbstractItemView;
 class QDrag;
+class QELFileSystemModel;
+class QModelIndex;
+class QWidget;
 class QDragEnterEvent;
 class QELItem;
 
@@ -38,6 +43,27 @@ public:
     // (image width - 20, 0).
     static void setDragAndDropCursor(QDrag *drag, bool multiple);
 
+    // Paints the background picture of a view over its items and, in an
+    // empty vault contents view, the hint what to do there.
+    static void paint(QAbstractItemView *view);
+    // The hint of an empty contents view: "Add a vault here" while the vault
+    // list is shown, else "Add a file or create a folder here".
+    static QString emptyHint(bool vaultListShown);
+
+    // The vault items of model indexes (column 0 only, null results
+    // skipped): through the folder tree model for the view "dirView", else
+    // through the contents or search model shown.
+    static QList<QELItem *> itemsOfIndexes(QAbstractItemModel *model,
+                                           const QList<QModelIndex> &indexes);
+    // The contents model: the shown one, or the program's one.
+    static QELFileSystemModel *contentsModel(QAbstractItemModel *shown);
+    // Starts a drag of vault items from the view: nothing while the vault
+    // list is shown or for an item whose path cannot be carried. 'exec'
+    // runs the drag. True when a drag was made.
+    static bool startItemDrag(QWidget *source, QAbstractItemModel *shown,
+                              const QList<QELItem *> &items,
+                              const std::function<void(QDrag *)> &exec);
+
     // Writes one item (a file, or a folder or vault with everything below
     // it) into the folder under its display name. A file replaces a file of
     // that name (callers ask first), a folder merges into a folder of that
@@ -46,6 +72,9 @@ public:
     // over it only when complete. True only when the item and everything
     // below it were written.
     static bool extractFileAtPath(QELItem *item, const QString &folderPath);
+    // The same, handing the message of a failure to the caller instead of
+    // the log.
+    static bool extractFileAtPath(QELItem *item, const QString &folderPath, QString *error);
     // Whether an item name can be used as a file name inside a folder.
     static bool isSafeItemName(const QString &name);
 
@@ -68,6 +97,10 @@ public:
     };
     static void setProgressSink(ProgressSink sink);
 };
+
+// Local-file URLs of folder + "/" + display name for each item; nothing is
+// extracted.
+QList<QUrl> getUrls(const QList<QELItem *> &items, const QString &folder);
 
 // The entry of a drop of vault items on a folder outside the program: the
 // items' full paths (a QStringList), the folder in UTF-8 and the copy flag.
