@@ -220,14 +220,24 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
     }
 
+    void deletedItemIsNeverTouched_data()
+    {
+        QTest::addColumn<bool>("unload");
+        QTest::newRow("item deleted") << false;
+        QTest::newRow("vault unloaded") << true;
+    }
     void deletedItemIsNeverTouched()
     {
+        QFETCH(bool, unload);
         VaultFixture fx;
         QELVault *v = fx.vault("V");
         QELFile *f = fx.file(v, "gone.txt", "x", T0);
         QELFileWatcher w;
         const QString path = openCopy(w, f);
-        v->deleteItem("gone.txt");
+        if (unload)
+            v->unload();
+        else
+            v->deleteItem("gone.txt");
         editorSave(path, "after delete", T0.addSecs(30));
         QTest::qWait(300);
         QVERIFY(m_errors.isEmpty());
