@@ -60,10 +60,7 @@ void QELItemContainer::destroyItem(QELItem *item, bool deleteCopies)
     if (!item)
         return;
     if (auto *c = qobject_cast<QELItemContainer *>(item)) {
-        if (deleteCopies)
-            c->deleteAll();
-        else
-            c->removeAll();
+        c->destroyAll(deleteCopies);
     } else if (deleteCopies && item->GetClassID() == 1) {
         // The parent field still names the old container, so the path of the
         // encrypted copy resolves although the item is unlinked.
@@ -336,21 +333,15 @@ void QELItemContainer::removeItem(const QString &name)
 
 void QELItemContainer::removeAll()
 {
-    TryLocker guard(this, true, TryLocker::DefaultTimeout);
-    for (;;) {
-        QELItem *item = nullptr;
-        {
-            QMutexLocker l(&m_listMutex);
-            if (m_children.isEmpty())
-                break;
-            item = m_children.takeFirst();
-            m_index.remove(foldKey(item->GetName()), item);
-        }
-        destroyItem(item, false);
-    }
+    destroyAll(false);
 }
 
 void QELItemContainer::deleteAll()
+{
+    destroyAll(true);
+}
+
+void QELItemContainer::destroyAll(bool deleteCopies)
 {
     TryLocker guard(this, true, TryLocker::DefaultTimeout);
     for (;;) {
@@ -362,7 +353,7 @@ void QELItemContainer::deleteAll()
             item = m_children.takeFirst();
             m_index.remove(foldKey(item->GetName()), item);
         }
-        destroyItem(item, true);
+        destroyItem(item, deleteCopies);
     }
 }
 

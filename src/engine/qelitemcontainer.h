@@ -83,6 +83,8 @@ private:
     static QString foldKey(const QString &name) { return name.toCaseFolded(); }
     void linkChild(QELItem *item);
     bool unlinkChild(QELItem *item);
+    // Unlinks and destroys every child, one at a time under the write lock.
+    void destroyAll(bool deleteCopies);
     static int compareItems(QELItem *a, QELItem *b, int column);
 
     mutable QMutex m_listMutex; // children and m_index

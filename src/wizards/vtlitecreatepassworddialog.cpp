@@ -13,17 +13,7 @@ VTLiteCreatePasswordDialog::VTLiteCreatePasswordDialog(QWidget *parent)
 {
     ui->setupUi(this);
 
-    PasswordForm::Widgets w;
-    w.password = ui->lnePassword;
-    w.retyped = ui->lneRePassword;
-    w.boxes[PasswordRules::LengthRule] = ui->chk6Character;
-    w.boxes[PasswordRules::CaseRule] = ui->chkUpperLower;
-    w.boxes[PasswordRules::DigitRule] = ui->chkNumeric;
-    w.boxes[PasswordRules::SpecialRule] = ui->chkSpecialCharacter;
-    w.mismatch = ui->lblPasswordMatch;
-    w.strengthBar = ui->strengthBar;
-    w.action = ui->btnOK;
-    m_password = new PasswordForm(w);
+    m_password = new PasswordForm(PasswordForm::widgetsOf(ui, ui->btnOK));
 
     ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
     ui->btnOK->setText(QCoreApplication::translate("MainWindowClass", "OK"));
