@@ -23,10 +23,6 @@ QELRegister::QELRegister(QWidget *parent) : QDialog(parent), ui(new Ui::QELRegis
 {
     ui->setupUi(this);
 
-    createNewVault = true;
-    copiedBytes = 0;
-    lengthRuleMet = caseRuleMet = digitRuleMet = specialRuleMet = passwordsMatch = false;
-
     // The application's default font, with only the weight set, so that the
     // step labels keep the size of their panel.
     boldFont.setWeight(75);
