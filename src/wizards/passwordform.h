@@ -52,6 +52,10 @@ public:
     const PasswordRules &rules() const { return m_rules; }
     bool isValid() const { return m_rules.isValid(); }
 
+    // Fills a field from the on-screen keypad, titled after the dialog; a
+    // cancelled keypad leaves the field as it was.
+    static void keypadInto(QWidget *dialog, QLineEdit *field);
+
     // Gives a check box's text the colour in every colour group.
     static void setCheckBoxColor(QCheckBox *box, const QColor &colour);
 

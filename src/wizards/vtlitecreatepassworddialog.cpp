@@ -80,23 +80,14 @@ void VTLiteCreatePasswordDialog::on_chkSpecialCharacter_stateChanged(int state)
     m_password->ruleSwitched(PasswordRules::SpecialRule, state);
 }
 
-void VTLiteCreatePasswordDialog::keypadInto(QLineEdit *field)
-{
-    QString text;
-    const QString title =
-        windowTitle() + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard");
-    if (WizardPrompter::instance()->keypad(this, title, &text))
-        field->setText(text);
-}
-
 void VTLiteCreatePasswordDialog::on_btnVK1_clicked()
 {
-    keypadInto(ui->lnePassword);
+    PasswordForm::keypadInto(this, ui->lnePassword);
 }
 
 void VTLiteCreatePasswordDialog::on_btnVK2_clicked()
 {
-    keypadInto(ui->lneRePassword);
+    PasswordForm::keypadInto(this, ui->lneRePassword);
 }
 
 void VTLiteCreatePasswordDialog::on_btnOK_clicked()
