@@ -76,17 +76,15 @@ bool QELItemContainer::isLocked(bool write, int timeout) const
 
 quint64 QELItemContainer::GetOriginalSize() const
 {
-    TryLocker guard(this, false, TryLocker::DefaultTimeout);
-    quint64 sum = 0;
-    QMutexLocker l(&m_listMutex);
-    const QList<QELItem *> list = m_children;
-    l.unlock();
-    for (QELItem *item : list)
-        sum += item->GetOriginalSize();
-    return sum;
+    return sumOverChildren(&QELItem::GetOriginalSize);
 }
 
 quint64 QELItemContainer::GetCurrentSize() const
+{
+    return sumOverChildren(&QELItem::GetCurrentSize);
+}
+
+quint64 QELItemContainer::sumOverChildren(quint64 (QELItem::*size)() const) const
 {
     TryLocker guard(this, false, TryLocker::DefaultTimeout);
     quint64 sum = 0;
@@ -94,7 +92,7 @@ quint64 QELItemContainer::GetCurrentSize() const
     const QList<QELItem *> list = m_children;
     l.unlock();
     for (QELItem *item : list)
-        sum += item->GetCurrentSize();
+        sum += (item->*size)();
     return sum;
 }
 
