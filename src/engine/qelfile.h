@@ -16,6 +16,8 @@ public:
     // An item named "file" (the index reader fills in its record). Throws
     // "File without a container." for a null parent.
     explicit QELFile(QELItem *parent);
+    // For the index reader: no id and no dates until the record fills them.
+    QELFile(QELItem *parent, Unstamped);
     // A new item for a disk file: named after the source's last component,
     // made unique in the parent; the folder of the encrypted copy is created.
     QELFile(QELItem *parent, const QString &sourcePath);

@@ -10,6 +10,7 @@ public:
     // The parent field is set; the folder does not append itself (addFolder
     // does).
     QELFolder(QELItem *parent, const QString &name);
+    QELFolder(QELItem *parent, const QString &name, Unstamped);
 
     int GetClassID() const override { return 2; }
     bool canAddVault() const override { return false; }

@@ -23,6 +23,12 @@ class QELItem : public QObject
     Q_OBJECT
 public:
     explicit QELItem(const QString &name);
+    // An item whose id and dates are left empty, for the index reader, which
+    // fills them from the record at once (stamping the current local time
+    // costs a time-zone lookup per item).
+    struct Unstamped {
+    };
+    QELItem(const QString &name, Unstamped);
     ~QELItem() override;
 
     QString GetName() const;

@@ -20,6 +20,7 @@ class QELItemContainer : public QELItem
     Q_OBJECT
 public:
     explicit QELItemContainer(const QString &name);
+    QELItemContainer(const QString &name, Unstamped);
     // Destroys whatever children are still linked (memory only).
     ~QELItemContainer() override;
 

@@ -74,7 +74,10 @@ public:
     QString getFUSEMountPoint() const;
     void setFUSEMountPoint(const QString &mountPoint);
 
-    // Lookups for the mounted drive; paths begin with "/" ("/" is the vault).
+    // Lookups for the mounted drive; paths begin with "/" ("/" is the vault)
+    // and the text before the first "/" is ignored. Note that this getItem
+    // hides the container's: look a direct child up by name with
+    // QELItemContainer::getItem.
     QELItem *getItem(const QString &path);
     QELItemContainer *getItemContainer(const QString &path);
     QELItem *createFile(const QString &folderPath, const QString &name);

@@ -9,6 +9,8 @@
 #include <QTranslator>
 
 #include "core/qellogger.h"
+#include "dialogs/qelprogressdialog.h"
+#include "engine/qelcryptothread.h"
 #include "mainwindow/mainwindowform.h"
 
 namespace

@@ -13,6 +13,9 @@
 #include "mainwindow/mainwindowstate.h"
 
 class MainWindowForm;
+class QELCryptoThread;
+class QELItem;
+class QELProgressDialog;
 class QCloseEvent;
 class QFileSystemModel;
 class QLockFile;
@@ -25,6 +28,8 @@ class QELItemContainer;
 class QELProgressDialog;
 class QELVault;
 class VolumeEventSource;
+class LocalFileSystemModel;
+class QELFileSystemModel;
 
 // The application's one window and its controller. The class is declared here
 // once; its operations are defined over several source files by concern:
@@ -57,9 +62,6 @@ public:
     void writeSettings();
     void setLanguage();
     void installTranslator(const QString &file);
-    // The interface language for a system locale name: Chinese and Arabic
-    // variants folded onto the program's codes, anything not in codes English.
-    static QString languageForLocale(const QString &localeName, const QStringList &codes);
 
     // --- messages and view state (mainwindow_messages.cpp)
     // Shows a modal message with one button per label, in order. Returns the
@@ -208,7 +210,10 @@ private:
     void removeTranslator();
 
     bool startAborted = false;
+    QELProgressDialog *progressDialog = nullptr;
     bool isBusy = false;
+    QELCryptoThread *cryptoWorker = nullptr;
+    QELKey selectedVaultKey;
     bool isUnlocked = false;
     bool vaultOpened = false;
     QTranslator *translator = nullptr;
@@ -227,9 +232,12 @@ private:
     int encryptionMethod = 0;
     QStringList *history = nullptr;
     int historyIndex = 0;
+    QELCipher clipboardCipher = QELCipherNone;
+    QELKey clipboardKey;
     QTimer *autoLockTimer = nullptr;
     QTimer *usbPollTimer = nullptr;
     QFileSystemModel *localDirModel = nullptr;
+    QList<QELItem *> clipboardItems;
     QStringList finderPasteFiles;
     QString settingsDir;
     QString configFile;
@@ -246,9 +254,9 @@ private:
     void shutdown();
     void reportSaveFailure(const QString &what);
 
-    QELCryptoThread *cryptoWorker = nullptr;
-    QELProgressDialog *progressDialog = nullptr;
     VolumeEventSource *volumeEvents = nullptr;
+    LocalFileSystemModel *localFileModel = nullptr;
+    QELFileSystemModel *vaultModel = nullptr;
     QPointer<QELVault> selectedVault;
     QPointer<QELItemContainer> shownRoot;
     // A vault unload deferred while a transfer used it, retried each tick.

@@ -10,6 +10,9 @@
 #include <QStatusBar>
 #include <QTreeView>
 
+#include "browser/qelfilesystemmodel.h"
+#include "browser/qelfilesystemtreemodel.h"
+#include "browser/qelsearchindex.h"
 #include "core/qellogger.h"
 #include "core/qelstickmanager.h"
 #include "engine/qelfilesystem.h"
@@ -64,6 +67,7 @@ bool MainWindow::onFileSystemChanged(QELItemContainer *container)
         }
         ChangeDefaultView();
         resetDirView();
+        QELSearchIndex::getInstance()->clear();
         buildSearchIndex(QELFileSystem::getInstance());
         return saved;
     }
@@ -96,20 +100,22 @@ bool MainWindow::onFileSystemChanged(QELItemContainer *container)
     resetDirView();
     if (iconMode)
         ui->listView->setViewMode(QListView::IconMode);
+    QELSearchIndex::getInstance()->clear();
     buildSearchIndex(QELFileSystem::getInstance());
     return saved;
 }
 
 void MainWindow::buildSearchIndex(QELItem *item) const
 {
-    // Hook: the search index is emptied here and every item below the root
-    // is filed under the prefixes of its name once the search index is part
-    // of the program (the root itself is never filed).
-    Q_UNUSED(item);
+    // Pre-order, the vault-list root itself left out.
+    if (item)
+        QELSearchIndex::getInstance()->addTree(item);
 }
 
 QELItemContainer *MainWindow::shownContainer() const
 {
+    if (vaultModel && vaultModel->rootItem())
+        return vaultModel->rootItem();
     if (shownRoot)
         return shownRoot;
     return QELFileSystem::getInstance();
@@ -117,9 +123,19 @@ QELItemContainer *MainWindow::shownContainer() const
 
 QList<QELItem *> MainWindow::selectedItems() const
 {
-    // Hook: the selected items of the visible vault view, once the vault
-    // contents model is part of the program.
-    return {};
+    QAbstractItemView *view = ui->qelViewStackedWidget->currentIndex() == 0
+                                  ? static_cast<QAbstractItemView *>(ui->treeView)
+                                  : static_cast<QAbstractItemView *>(ui->listView);
+    QList<QELItem *> items;
+    if (!view->selectionModel() || view->model() != vaultModel)
+        return items;
+    for (const QModelIndex &index : view->selectionModel()->selectedIndexes()) {
+        if (index.column() != 0)
+            continue;
+        if (QELItem *item = QELFileSystemModel::itemOfIndex(index))
+            items.append(item);
+    }
+    return items;
 }
 
 void MainWindow::ChangeDefaultView()
@@ -134,9 +150,10 @@ void MainWindow::updateView(QELItemContainer *container)
 {
     if (!container || container->GetClassID() == 7)
         container = QELFileSystem::getInstance();
-    // Hook: search results give way to the vault contents model, whose root
-    // becomes the container.
+    // Hook: search results give way to the vault contents model here.
     shownRoot = container;
+    if (vaultModel)
+        vaultModel->setRootItem(container);
 
     const QList<QELItem *> selection = selectedItems();
     const bool canAdd = container->canAddFile();
@@ -188,11 +205,22 @@ void MainWindow::updateView(QELItemContainer *container)
 
 void MainWindow::syncDirView()
 {
-    // Hook: the node of the shown container in the vault folder tree is
-    // found with findDirViewItem, expanded, scrolled to and made current.
+    QAbstractItemModel *model = ui->dirView->model();
+    if (!model)
+        return;
+    const QString path = shownContainer()->GetFullPath();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex found = findDirViewItem(model->index(row, 0), path);
+        if (found.isValid()) {
+            ui->dirView->expand(found);
+            ui->dirView->scrollTo(found, QAbstractItemView::EnsureVisible);
+            ui->dirView->setCurrentIndex(found);
+            return;
+        }
+    }
 }
 
 void MainWindow::resetDirView()
 {
-    // Hook: the vault folder tree model is set back onto the vault-list root.
+    QELFileSystemTreeModel::getInstance(this)->setRootItem(QELFileSystem::getInstance());
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QModelIndex>
 
+#include "browser/qelfilesystemtreemodel.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "core/qelstickmanager.h"
@@ -168,7 +169,8 @@ QModelIndex MainWindow::findDirViewItem(const QModelIndex &start, const QString 
 {
     if (!start.isValid() || !start.model())
         return QModelIndex();
-    auto *item = static_cast<QELItem *>(start.internalPointer());
+    auto *treeModel = dynamic_cast<const QELFileSystemTreeModel *>(start.model());
+    QELItem *item = treeModel ? treeModel->itemFromIndex(start) : nullptr;
     if (!item || QELFileSystem::isFileItem(item))
         return QModelIndex();
     if (item->GetFullPath() == path)

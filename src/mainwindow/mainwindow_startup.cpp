@@ -29,6 +29,9 @@
 #include "core/qellogger.h"
 #include "core/qelsettings.h"
 #include "core/qelstickmanager.h"
+#include "browser/localfilesystemmodel.h"
+#include "browser/qelfilesystemmodel.h"
+#include "browser/qelfilesystemtreemodel.h"
 #include "dialogs/qelprogressdialog.h"
 #include "engine/qelcryptothread.h"
 #include "engine/qelfilesystem.h"
@@ -139,8 +142,6 @@ int MainWindow::init()
     vaultOpened = false;
     tempPath.clear();
     ui->btnVirKeyBoard->setFocus();
-    // Hook: the item views take their link to the window here once the views
-    // are part of the program.
     if (!history)
         history = new QStringList;
     historyIndex = 0;
@@ -164,9 +165,51 @@ int MainWindow::init()
     ui->fsDirView->setRootIsDecorated(true);
     ui->fsDirView->setRootIndex(localDirModel->index(QStringLiteral("/")));
     localDirModel->sort(0, Qt::AscendingOrder);
-    // Hook: the vault folder tree, vault contents and local file list models
-    // are set on dirView, treeView/listView and fsTreeView here.
-    shownRoot = QELFileSystem::getInstance();
+    // The vault folder tree.
+    QELFileSystemTreeModel *treeModel = QELFileSystemTreeModel::getInstance(this);
+    treeModel->setTreeView(ui->dirView);
+    ui->dirView->setModel(treeModel);
+    ui->dirView->setItemsExpandable(true);
+    ui->dirView->setRootIsDecorated(true);
+    ui->dirView->setAlternatingRowColors(false);
+    ui->dirView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->dirView->setSelectionBehavior(QAbstractItemView::SelectItems);
+    ui->dirView->header()->setStretchLastSection(true);
+    ui->dirView->setSortingEnabled(false);
+    ui->dirView->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Hook: the context menus of the views and the header, and the model's
+    // modelSorted(), go to the item operations' slots.
+
+    // The vault contents in the details and the list view.
+    vaultModel = QELFileSystemModel::getInstance(this);
+    ui->treeView->setModel(vaultModel);
+    ui->listView->setModel(vaultModel);
+    ui->treeView->hideColumn(1);
+    ui->treeView->hideColumn(3);
+    ui->treeView->header()->resizeSection(0, 250);
+    ui->treeView->header()->resizeSection(2, 140);
+    ui->treeView->header()->resizeSection(3, 140);
+    ui->treeView->header()->resizeSection(4, 70);
+    ui->treeView->header()->resizeSection(5, 70);
+    ui->treeView->sortByColumn(0, Qt::AscendingOrder);
+    ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->treeView->header()->setSectionsClickable(true);
+    ui->treeView->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->listView->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // The local file list.
+    localFileModel = new LocalFileSystemModel(this);
+    localFileModel->setObjectName(QStringLiteral("LocalFileSystemModel"));
+    ui->fsTreeView->setModel(localFileModel);
+    ui->fsTreeView->hideColumn(1);
+    ui->fsTreeView->hideColumn(2);
+    ui->fsTreeView->header()->resizeSection(0, 250);
+    ui->fsTreeView->header()->resizeSection(3, 140);
+    ui->fsTreeView->header()->resizeSection(4, 60);
+    ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
+    localFileModel->setRootPath(QStringLiteral("/"));
+    // Hook: the item views take their link to the window once the views are
+    // part of the program.
 
     QELStickManager::update();
     dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
