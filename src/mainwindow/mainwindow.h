@@ -253,6 +253,9 @@ private:
     void completeStartUp();
     void shutdown();
     void reportSaveFailure(const QString &what);
+    // The enabled and visible state of the actions for the shown container
+    // and the selection.
+    void updateActions(QELItemContainer *container);
 
     VolumeEventSource *volumeEvents = nullptr;
     LocalFileSystemModel *localFileModel = nullptr;

@@ -154,7 +154,16 @@ void MainWindow::updateView(QELItemContainer *container)
     shownRoot = container;
     if (vaultModel)
         vaultModel->setRootItem(container);
+    updateActions(container);
 
+    if (container->GetClassID() != 7)
+        updateVaultStats(container);
+    // Hook: a ticked Details mode is applied to the new root here.
+    ui->treeView->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::updateActions(QELItemContainer *container)
+{
     const QList<QELItem *> selection = selectedItems();
     const bool canAdd = container->canAddFile();
     const bool canAddFolder = container->canAddFolder();
@@ -196,11 +205,6 @@ void MainWindow::updateView(QELItemContainer *container)
     ui->actionMoveItem->setEnabled(ui->actionCutItem->isEnabled());
     ui->actionMoveBack->setEnabled(historyIndex > 0);
     ui->actionMoveForward->setEnabled(history && historyIndex < history->size());
-
-    if (container->GetClassID() != 7)
-        updateVaultStats(container);
-    // Hook: a ticked Details mode is applied to the new root here.
-    ui->treeView->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::syncDirView()

@@ -138,9 +138,9 @@ void MainWindow::syncCancel()
 
 void MainWindow::qelSelectionChanged()
 {
-    // Hook: the selection handler of the item operations runs here.
-    if (shownRoot)
-        updateView(shownRoot);
+    // Hook: the selection handler of the item operations runs here; the
+    // actions follow the new selection.
+    updateActions(shownContainer());
 }
 
 void MainWindow::vault_changed(QELVault *v)
