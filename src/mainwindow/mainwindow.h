@@ -22,6 +22,8 @@ class QLockFile;
 class QTimer;
 class QTranslator;
 class QModelIndex;
+class QDialog;
+class FirstRunSetup;
 class QELCryptoThread;
 class QELItem;
 class QELItemContainer;
@@ -107,17 +109,20 @@ public:
     // runs from (mount point ends in "/"), else in the data location.
     static QString settingsFolder(bool runOnUsb, const QString &usbMountPoint,
                                   const QString &dataLocation);
-    // Runs the first-run set-up; true when it was completed.
-    bool regDevice();
+    // Asks whether to set the program up when no settings file exists and
+    // runs the first-run wizard: 0 nothing needed, 1 set up (the browser page
+    // shows), -1 refused or abandoned (start-up ends).
+    int regDevice();
     // Makes the private temporary folder and wipes what an earlier run left
-    // in it. False (with a message) when no private folder can be had.
+    // in it. False (with the reason) when no private folder can be had.
     static bool setTempPath(QString *failure = nullptr);
     static bool isInstalled();
     void showDravikHowTo();
-    // Test seam: while set, regDevice asks this function instead of running
-    // the set-up wizard.
-    using SetupRunner = std::function<bool(MainWindow *window)>;
-    static void setSetupRunner(SetupRunner runner);
+    // Test seam: while set, the first-run wizard and the how-to page are
+    // handed to this function instead of being run modally; it returns the
+    // dialog's result.
+    using DialogRunner = std::function<int(QDialog &dialog)>;
+    static void setDialogRunner(DialogRunner runner);
     // The arguments start-up reads; the application's own until set (a seam
     // for tests).
     void setArguments(const QStringList &arguments) { commandLine = arguments; hasCommandLine = true; }
@@ -268,7 +273,8 @@ private:
     bool vaultListSaveNeeded = false;
     QStringList commandLine;
     bool hasCommandLine = false;
-    static SetupRunner setupRunner;
+    static DialogRunner dialogRunner;
+    FirstRunSetup *firstRun = nullptr;
 };
 
 // The interface language tables (languageList, languageListShort) are

@@ -37,6 +37,9 @@
 #include "engine/qelfilesystem.h"
 #include "mainwindow/mainwindowform.h"
 #include "platform/volumeeventsource.h"
+#include "wizards/dravik_howto.h"
+#include "wizards/firstrunsetup.h"
+#include "wizards/qelregister.h"
 
 namespace
 {
@@ -56,11 +59,11 @@ QString buttonText(const char *text)
 }
 } // namespace
 
-MainWindow::SetupRunner MainWindow::setupRunner;
+MainWindow::DialogRunner MainWindow::dialogRunner;
 
-void MainWindow::setSetupRunner(SetupRunner runner)
+void MainWindow::setDialogRunner(DialogRunner runner)
 {
-    setupRunner = std::move(runner);
+    dialogRunner = std::move(runner);
 }
 
 QString MainWindow::logFilePath(const QString &executableFolder, const QString &documentsFolder)
@@ -235,25 +238,25 @@ int MainWindow::init()
         }
     }
 
+    // Whether this is a first start is decided before anything may write
+    // config.dat.
+    FirstRunSetup setup(settingsDir, configFile);
+    firstRun = &setup;
+    struct Forget
+    {
+        FirstRunSetup *&p;
+        ~Forget() { p = nullptr; }
+    } forget{firstRun};
+
     readSettings();
     // Hook: the update schedule (autoCheckUpdate) runs here.
     backupPath = makeBackupPath(backupLocation);
     setLanguage();
 
-    if (!QFile::exists(configFile)) {
-        const int answer = showMessage(
-            QMessageBox::Question, windowTitle(),
-            tr("No set-up of %1 was found on this computer.\nDo you want to set up a device now?")
-                .arg(QStringLiteral("Vantrel")),
-            {buttonText(" Yes "), buttonText(" No ")});
-        if (answer != 0)
-            return 1;
-        QELLOG(Debug) << "Setting up a new device";
-        FileUtils::makePath(settingsDir);
-        if (!regDevice()) {
-            FileUtils::remove(settingsDir, true);
-            return 1;
-        }
+    const int registered = regDevice();
+    if (registered < 0)
+        return 1;
+    if (registered > 0) {
         isUnlocked = true;
         loadVault();
     }
@@ -364,31 +367,28 @@ void MainWindow::completeStartUp()
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-bool MainWindow::regDevice()
+int MainWindow::regDevice()
 {
-    bool accepted = false;
-    if (setupRunner) {
-        accepted = setupRunner(this);
-    } else {
-        // Hook: the first-run set-up wizard runs here, with its download
-        // connections; until it is part of the program a first start cannot
-        // be completed.
-        QELLOG(Warning) << "the set-up wizard is not available";
-        accepted = false;
-    }
-    if (!accepted)
-        return false;
+    if (!firstRun || !firstRun->isFirstRun())
+        return 0;
+    auto ask = [this](QMessageBox::Icon icon, const QString &title, const QString &text,
+                      const QStringList &labels) { return showMessage(icon, title, text, labels); };
+    auto run = [this](QELRegister &wizard) {
+        // The portable-program download the wizard may need for a flash
+        // drive.
+        // Hook: the wizard's qelDownload(QUrl) goes to the update download.
+        connect(this, &MainWindow::updateDownloadProgress, &wizard,
+                &QELRegister::updateDownLoadProgress);
+        connect(this, &MainWindow::copyAppToFlash, &wizard, &QELRegister::copyAppToFlash);
+        return dialogRunner ? dialogRunner(wizard) : wizard.exec();
+    };
+    if (firstRun->run(windowTitle(), ask, run) != FirstRunSetup::Registered)
+        return -1;
 
     encryptionMethod = 2;
-    QELSettings &s = *QELSettings::getInstance();
-    s.setFileName(configFile);
-    s.beginGroup(QStringLiteral("Settings"));
-    s.setValue(QStringLiteral("passwordhint"), passwordHint);
-    s.endGroup();
-    if (s.isDirty())
-        s.write();
+    passwordHint = firstRun->passwordHint();
     ui->centralStackedWidget->setCurrentIndex(1);
-    return true;
+    return 1;
 }
 
 bool MainWindow::setTempPath(QString *failure)
@@ -427,6 +427,11 @@ bool MainWindow::isInstalled()
 
 void MainWindow::showDravikHowTo()
 {
-    // Hook: the partner's how-to dialog is shown here once it is part of the
-    // program; its "Do not show again" box is stored under doNotShowHowTo.
+    QELSettings *settings = QELSettings::getInstance();
+    settings->setFileName(configFile);
+    if (dialogRunner)
+        dravik_howto::showHowTo(doNotShowHowTo, settings,
+                                [](dravik_howto &page) { return dialogRunner(page); });
+    else
+        dravik_howto::showHowTo(doNotShowHowTo, settings);
 }

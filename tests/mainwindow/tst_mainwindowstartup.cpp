@@ -31,6 +31,7 @@
 #include "platform/volumeeventsource.h"
 #include "support/sysfsbuilder.h"
 #include "support/testsupport.h"
+#include "wizards/qelregister.h"
 
 namespace
 {
@@ -172,7 +173,7 @@ void tst_mainwindowstartup::init()
 void tst_mainwindowstartup::cleanup()
 {
     MainWindow::setMessageResponder({});
-    MainWindow::setSetupRunner({});
+    MainWindow::setDialogRunner({});
     Utils::setUSBEnumerator({});
     MountTable::setTablePath(QString());
     QELStickManager::update();
@@ -278,16 +279,20 @@ void tst_mainwindowstartup::firstRunRefusedCreatesNothing()
 
 void tst_mainwindowstartup::firstRunCompletedShowsBrowser()
 {
-    int runs = 0;
-    MainWindow::setSetupRunner([&runs](MainWindow *) {
-        ++runs;
-        return true;
+    QStringList shown;
+    MainWindow::setDialogRunner([&shown](QDialog &dialog) {
+        shown << dialog.metaObject()->className();
+        if (auto *wizard = qobject_cast<QELRegister *>(&dialog))
+            wizard->passwordHint = QStringLiteral("the red one");
+        return int(QDialog::Accepted);
     });
     MainWindow w;
     w.setArguments({"vantrel"});
     m_answers = {0}; // " Yes "
     QCOMPARE(w.init(), 0);
-    QCOMPARE(runs, 1);
+    // The wizard, then the how-to page.
+    QCOMPARE(shown, (QStringList{"QELRegister", "dravik_howto"}));
+    QCOMPARE(w.passwordHintSetting(), QStringLiteral("the red one"));
     QVERIFY(w.unlocked());
     QCOMPARE(w.form()->centralStackedWidget->currentIndex(), 1);
     QCOMPARE(w.encryptionMethodSetting(), 2);
@@ -295,7 +300,7 @@ void tst_mainwindowstartup::firstRunCompletedShowsBrowser()
     QVERIFY(w.inactivityTimer()->isActive());
 
     // An abandoned set-up removes the settings folder again.
-    MainWindow::setSetupRunner([](MainWindow *) { return false; });
+    MainWindow::setDialogRunner([](QDialog &) { return int(QDialog::Rejected); });
     TestSupport::TempDir other;
     qputenv("XDG_DATA_HOME", other.path().toUtf8());
     MainWindow second;
