@@ -97,6 +97,7 @@ private slots:
     void disconnectRewritesMissingKeyFile();
     void disconnectRefusedWhileBusy();
     void volumeEventsFromMountTable();
+    void kernelMountTableNotifies();
     void flashVaultFollowsMountTable();
     void refreshSurvivesStaleEntryAndBrokenIndex();
     void tickHandlesOneFlagAtATime();
@@ -642,6 +643,21 @@ void tst_mainwindowstartup::volumeEventsFromMountTable()
     MountTable::setTablePath(QString());
     VolumeEventSource kernel;
     QVERIFY(kernel.isNotified());
+}
+
+void tst_mainwindowstartup::kernelMountTableNotifies()
+{
+    VolumeEventSource kernel;
+    QVERIFY(kernel.isNotified());
+    QSignalSpy mounted(&kernel, &VolumeEventSource::mounted);
+    QSignalSpy unmounted(&kernel, &VolumeEventSource::unmounted);
+    const QString point = m_home->file("tmpfs");
+    QVERIFY(QDir().mkpath(point));
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", point}) != 0)
+        QSKIP("mounting is not permitted here");
+    QTRY_COMPARE_WITH_TIMEOUT(mounted.count(), 1, 5000);
+    QCOMPARE(QProcess::execute("umount", {point}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(unmounted.count(), 1, 5000);
 }
 
 void tst_mainwindowstartup::flashVaultFollowsMountTable()
