@@ -150,7 +150,15 @@ void MainWindow::updateView(QELItemContainer *container)
 {
     if (!container || container->GetClassID() == 7)
         container = QELFileSystem::getInstance();
-    // Hook: search results give way to the vault contents model here.
+    // Search results give way to the vault contents.
+    if (vaultModel && ui->treeView->model() != vaultModel) {
+        ui->treeView->setModel(vaultModel);
+        ui->listView->setModel(vaultModel);
+        for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
+                                        static_cast<QAbstractItemView *>(ui->listView)})
+            connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                    &MainWindow::qelSelectionChanged, Qt::UniqueConnection);
+    }
     shownRoot = container;
     if (vaultModel)
         vaultModel->setRootItem(container);

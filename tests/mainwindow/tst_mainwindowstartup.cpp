@@ -92,6 +92,8 @@ private slots:
     void shutdownDuringTransferStillSaves();
     void commitAtTopLevel();
     void commitInsideVaultKeepsIconMode();
+    void actionTable_data();
+    void actionTable();
     void commitFailureShownAndRetried();
     void disconnectVault();
     void disconnectRewritesMissingKeyFile();
@@ -502,6 +504,78 @@ void tst_mainwindowstartup::commitInsideVaultKeepsIconMode()
     const QModelIndex current = w.form()->dirView->currentIndex();
     QVERIFY(current.isValid());
     QCOMPARE(current.data().toString(), QStringLiteral("Docs"));
+}
+
+void tst_mainwindowstartup::actionTable_data()
+{
+    QTest::addColumn<QString>("shown");     // root, unloaded, vault, folder
+    QTest::addColumn<int>("selected");      // rows selected in the list view
+    QTest::addColumn<bool>("unlocked");
+    QTest::addColumn<QString>("enabled");   // actions expected enabled, '+'-joined
+    QTest::addColumn<QString>("disabled");  // actions expected disabled
+    QTest::newRow("root locked") << "root" << 0 << false << ""
+                                 << "actionAdd_Files+actionNew_Vault+actionLock+actionMoveHome";
+    QTest::newRow("root") << "root" << 0 << true << "actionNew_Vault+actionLock+actionSelectAll"
+                          << "actionAdd_Files+actionSynchronize+actionNew_Folder+"
+                             "actionVaultProperty+actionMoveHome+actionRemove_Vault";
+    QTest::newRow("one vault selected") << "root" << 1 << true
+                                        << "actionRemove_Vault+actionRenameItem"
+                                        << "actionAdd_Files";
+    QTest::newRow("two vaults selected") << "root" << 2 << true << ""
+                                         << "actionRemove_Vault+actionRenameItem";
+    QTest::newRow("unloaded vault") << "unloaded" << 0 << true << "actionMoveHome"
+                                    << "actionAdd_Files+actionSynchronize+actionAddSyncPeer+"
+                                       "actionNew_Folder+actionVaultProperty";
+    QTest::newRow("loaded vault") << "vault" << 0 << true
+                                  << "actionAdd_Files+actionSynchronize+actionAddSyncPeer+"
+                                     "actionNew_Folder+actionVaultProperty+actionMoveHome"
+                                  << "actionDecrypt_File+actionRemove_Folder";
+    QTest::newRow("folder") << "folder" << 0 << true
+                            << "actionAdd_Files+actionNew_Folder+actionMoveHome"
+                            << "actionRemove_Vault+actionMoveBack";
+}
+
+void tst_mainwindowstartup::actionTable()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, selected);
+    QFETCH(bool, unlocked);
+    QFETCH(QString, enabled);
+    QFETCH(QString, disabled);
+    MainWindow w;
+    startUnlocked(w);
+    w.setToolBarButtons(true);
+    w.setUnlocked(unlocked);
+    QELVault *a = makeVault("A", m_home->file("v/A"));
+    QELVault *b = makeVault("B", m_home->file("v/B"), false);
+    QVERIFY(a && b);
+    auto *folder = qobject_cast<QELItemContainer *>(a->addFolder("F"));
+    QELItemContainer *target = QELFileSystem::getInstance();
+    if (shown == "unloaded")
+        target = b;
+    else if (shown == "vault")
+        target = a;
+    else if (shown == "folder")
+        target = folder;
+    w.updateView(target);
+    w.form()->qelViewStackedWidget->setCurrentIndex(1);
+    QAbstractItemView *view = w.form()->listView;
+    for (int r = 0; r < selected; ++r)
+        view->selectionModel()->select(view->model()->index(r, 0), QItemSelectionModel::Select);
+    QCOMPARE(w.selectedItems().size(), selected);
+
+    for (const QString &name : enabled.split('+', Qt::SkipEmptyParts)) {
+        auto *action = w.findChild<QAction *>(name);
+        QVERIFY2(action, qPrintable(name));
+        QVERIFY2(action->isEnabled(), qPrintable(name + " should be enabled"));
+    }
+    for (const QString &name : disabled.split('+', Qt::SkipEmptyParts)) {
+        auto *action = w.findChild<QAction *>(name);
+        QVERIFY2(action, qPrintable(name));
+        QVERIFY2(!action->isEnabled(), qPrintable(name + " should be disabled"));
+    }
+    QCOMPARE(w.form()->actionDeleteItem->isVisible(), unlocked);
+    QCOMPARE(w.form()->actionRestore_Vault->isVisible(), unlocked);
 }
 
 void tst_mainwindowstartup::commitFailureShownAndRetried()
