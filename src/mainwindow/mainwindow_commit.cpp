@@ -73,8 +73,8 @@ bool MainWindow::onFileSystemChanged(QELItemContainer *container)
     }
 
     // A change inside a vault.
-    const bool iconMode = ui->actionThumbnail->isChecked()
-                          && ui->listView->viewMode() == QListView::IconMode;
+    const bool iconMode =
+        ui->actionThumbnail->isChecked() && ui->listView->viewMode() == QListView::IconMode;
     if (iconMode)
         ui->listView->setViewMode(QListView::ListMode);
 
@@ -91,9 +91,8 @@ bool MainWindow::onFileSystemChanged(QELItemContainer *container)
         } else if (vault->save() != 0) {
             vault->setSaveNeeded();
             saved = false;
-            reportSaveFailure(
-                tr("The vault %1 could not be saved. It will be saved again shortly.")
-                    .arg(vault->GetDisplayName()));
+            reportSaveFailure(tr("The vault %1 could not be saved. It will be saved again shortly.")
+                                  .arg(vault->GetDisplayName()));
         }
     }
 
@@ -192,18 +191,17 @@ void MainWindow::updateActions(QELItemContainer *container)
     ui->actionBackupAllVault->setVisible(isUnlocked);
     ui->actionRestore_Vault->setEnabled(true);
     ui->actionRestore_Vault->setVisible(isUnlocked);
-    ui->actionNew_Flash->setEnabled(isUnlocked && !isRunOnUSB
-                                    && QELStickManager::isFlashDriveAvailable());
+    ui->actionNew_Flash->setEnabled(isUnlocked && !isRunOnUSB &&
+                                    QELStickManager::isFlashDriveAvailable());
     ui->actionNew_Flash->setVisible(isUnlocked);
-    ui->actionRenameItem->setEnabled(selection.size() == 1
-                                     && selection.first()->GetClassID() != 7);
+    ui->actionRenameItem->setEnabled(selection.size() == 1 && selection.first()->GetClassID() != 7);
     bool deletable = !selection.isEmpty();
     for (QELItem *item : selection)
         deletable = deletable && item->canDelete();
     ui->actionDeleteItem->setEnabled(deletable);
     ui->actionDeleteItem->setVisible(isUnlocked);
-    ui->actionRemove_Vault->setEnabled(selection.size() == 1
-                                       && selection.first()->GetClassID() == 3);
+    ui->actionRemove_Vault->setEnabled(selection.size() == 1 &&
+                                       selection.first()->GetClassID() == 3);
     // Hook: Copy, Cut and Paste follow the item operations' tests once they
     // are part of the program.
     ui->actionCopyItem->setEnabled(false);

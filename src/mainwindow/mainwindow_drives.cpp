@@ -38,8 +38,8 @@ void MainWindow::MountUnmountUSB()
     } else if (isUnmount) {
         QELStickManager::update();
         refresh_vaults();
-        if (vaultOpened && selectedVault
-            && QDir(selectedVault->getFullPhysicalVaultPath()).exists()) {
+        if (vaultOpened && selectedVault &&
+            QDir(selectedVault->getFullPhysicalVaultPath()).exists()) {
             showNormal();
         } else {
             updateView(QELFileSystem::getInstance());
@@ -147,8 +147,8 @@ void MainWindow::refresh_vaults()
         buildSearchIndex(root);
     if (failures > 0)
         showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("%n vault(s) could not be loaded from the drive that was attached.",
-                       nullptr, failures),
+                    tr("%n vault(s) could not be loaded from the drive that was attached.", nullptr,
+                       failures),
                     {QCoreApplication::translate("MainWindowClass", "OK")});
 }
 

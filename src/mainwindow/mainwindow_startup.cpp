@@ -24,14 +24,14 @@
 #include <QToolBar>
 #include <QTreeView>
 
+#include "browser/localfilesystemmodel.h"
+#include "browser/qelfilesystemmodel.h"
+#include "browser/qelfilesystemtreemodel.h"
 #include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "core/qelsettings.h"
 #include "core/qelstickmanager.h"
-#include "browser/localfilesystemmodel.h"
-#include "browser/qelfilesystemmodel.h"
-#include "browser/qelfilesystemtreemodel.h"
 #include "dialogs/qelprogressdialog.h"
 #include "engine/qelcryptothread.h"
 #include "engine/qelfilesystem.h"
@@ -84,9 +84,9 @@ QString MainWindow::settingsFolder(bool runOnUsb, const QString &usbMountPoint,
 void MainWindow::applyCommandLine(const QStringList &arguments)
 {
     if (arguments.contains(QStringLiteral("-d")) || arguments.contains(QStringLiteral("-dd"))) {
-        const QString file = logFilePath(
-            QCoreApplication::applicationDirPath(),
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        const QString file =
+            logFilePath(QCoreApplication::applicationDirPath(),
+                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QELLogger::setFileName(file);
         QELLogger::setLogLevel(QELLogger::Debug);
         QELLogger::setEnabled();
@@ -95,7 +95,8 @@ void MainWindow::applyCommandLine(const QStringList &arguments)
                     {buttonText("OK")});
     }
 
-    QELLOG(Info) << "Starting" << QStringLiteral("Vantrel") << "version" << QString::fromLatin1(kVersion);
+    QELLOG(Info) << "Starting" << QStringLiteral("Vantrel") << "version"
+                 << QString::fromLatin1(kVersion);
     QELLOG(Info) << "Date"
                  << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     QELLogger::LogPlatformInfo();
@@ -111,7 +112,7 @@ void MainWindow::applyCommandLine(const QStringList &arguments)
             installTranslator(QStringLiteral(":/res/") + translatorFile);
         }
         QApplication::setLayoutDirection(code.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
-                                                                               : Qt::LeftToRight);
+                                                                              : Qt::LeftToRight);
     }
 }
 
@@ -158,8 +159,8 @@ int MainWindow::init()
     localDirModel = new QFileSystemModel(ui->fsDirView);
     localDirModel->setObjectName(QStringLiteral("localDirModel"));
     localDirModel->setRootPath(QStringLiteral("/"));
-    localDirModel->setFilter(QDir::Drives | QDir::AllDirs | QDir::NoSymLinks
-                             | QDir::NoDotAndDotDot);
+    localDirModel->setFilter(QDir::Drives | QDir::AllDirs | QDir::NoSymLinks |
+                             QDir::NoDotAndDotDot);
     ui->fsDirView->setModel(localDirModel);
     ui->fsDirView->setSortingEnabled(true);
     for (int column = 1; column <= 3; ++column)
@@ -230,8 +231,9 @@ int MainWindow::init()
     if (arguments.contains(QStringLiteral("-r"))) {
         QELLOG(Info) << "Option -r detected, removing config file" << configFile;
         // Everything but the lock this run holds.
-        const QFileInfoList entries = QDir(settingsDir).entryInfoList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QFileInfoList entries = QDir(settingsDir)
+                                          .entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                         QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo &entry : entries) {
             if (entry.fileName() != QLatin1String("lock"))
                 FileUtils::remove(entry.absoluteFilePath(), false);
@@ -242,8 +244,7 @@ int MainWindow::init()
     // config.dat.
     FirstRunSetup setup(settingsDir, configFile);
     firstRun = &setup;
-    struct Forget
-    {
+    struct Forget {
         FirstRunSetup *&p;
         ~Forget() { p = nullptr; }
     } forget{firstRun};
@@ -351,8 +352,8 @@ void MainWindow::completeStartUp()
     ui->btnLogin->setEnabled(false);
     ui->main_ToolBar->setStyleSheet(
         QStringLiteral("QToolBar{ background-image: url(:/res/top_bar.png); border: none; }"));
-    setStyleSheet(QStringLiteral(
-        "QToolButton {background-color: transparent; color:white; font: bold;}"));
+    setStyleSheet(
+        QStringLiteral("QToolButton {background-color: transparent; color:white; font: bold;}"));
 
     ui->passwordHint->setVisible(!passwordHint.isEmpty());
     // Hook: passwordHint's clicked() goes to the login page's hint slot.
@@ -407,8 +408,8 @@ bool MainWindow::setTempPath(QString *failure)
     }
     // Decrypted copies a crashed run left behind are wiped before anything
     // else uses the folder.
-    const QFileInfoList stale = QDir(path).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList stale = QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                         QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : stale)
         FileUtils::remove(entry.absoluteFilePath(), true);
 

@@ -25,10 +25,8 @@ QString buttonText(const char *text)
 void MainWindow::connectVault(QELVault *vault)
 {
     // Unique: a vault that is unloaded and loaded again keeps one connection.
-    connect(vault, &QELVault::vaultChanged, this, &MainWindow::vault_changed,
-            Qt::UniqueConnection);
-    connect(vault, &QELVault::vaultRefresh, this, &MainWindow::vault_refresh,
-            Qt::UniqueConnection);
+    connect(vault, &QELVault::vaultChanged, this, &MainWindow::vault_changed, Qt::UniqueConnection);
+    connect(vault, &QELVault::vaultRefresh, this, &MainWindow::vault_refresh, Qt::UniqueConnection);
 }
 
 void MainWindow::loadVault()
@@ -92,8 +90,8 @@ void MainWindow::on_actionRemove_Vault_triggered()
         QELItem *item = getCurrentItem();
         auto *vault = qobject_cast<QELVault *>(item);
         if (item && (!vault || item->GetClassID() != 3)) {
-            showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a vault."),
-                        {buttonText("OK")});
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The selected item is not a vault."), {buttonText("OK")});
         } else if (vault && isBusy) {
             showMessage(QMessageBox::Warning, windowTitle(),
                         tr("The vault cannot be disconnected while files are being transferred."),
@@ -189,8 +187,8 @@ void MainWindow::vault_refresh(QELItemContainer *folder)
         updateView(shown);
 
     QELItem *shownVault = nullptr;
-    if (shown->getVault(&shownVault) == 0 && shownVault
-        && QUuid(shownVault->GetId()) == QUuid(vault->GetId()))
+    if (shown->getVault(&shownVault) == 0 && shownVault &&
+        QUuid(shownVault->GetId()) == QUuid(vault->GetId()))
         updateVaultStats(shown);
 }
 

@@ -35,8 +35,7 @@
 
 namespace
 {
-struct Asked
-{
+struct Asked {
     QMessageBox::Icon icon;
     QString text;
     QStringList labels;
@@ -110,8 +109,8 @@ private slots:
 private:
     QString settingsDir() const
     {
-        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-               + QStringLiteral("/Vantrel Settings");
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+               QStringLiteral("/Vantrel Settings");
     }
     void writeConfig()
     {
@@ -508,19 +507,19 @@ void tst_mainwindowstartup::commitInsideVaultKeepsIconMode()
 
 void tst_mainwindowstartup::actionTable_data()
 {
-    QTest::addColumn<QString>("shown");     // root, unloaded, vault, folder
-    QTest::addColumn<int>("selected");      // rows selected in the list view
+    QTest::addColumn<QString>("shown"); // root, unloaded, vault, folder
+    QTest::addColumn<int>("selected");  // rows selected in the list view
     QTest::addColumn<bool>("unlocked");
-    QTest::addColumn<QString>("enabled");   // actions expected enabled, '+'-joined
-    QTest::addColumn<QString>("disabled");  // actions expected disabled
+    QTest::addColumn<QString>("enabled");  // actions expected enabled, '+'-joined
+    QTest::addColumn<QString>("disabled"); // actions expected disabled
     QTest::newRow("root locked") << "root" << 0 << false << ""
                                  << "actionAdd_Files+actionNew_Vault+actionLock+actionMoveHome";
     QTest::newRow("root") << "root" << 0 << true << "actionNew_Vault+actionLock+actionSelectAll"
                           << "actionAdd_Files+actionSynchronize+actionNew_Folder+"
                              "actionVaultProperty+actionMoveHome+actionRemove_Vault";
-    QTest::newRow("one vault selected") << "root" << 1 << true
-                                        << "actionRemove_Vault+actionRenameItem"
-                                        << "actionAdd_Files";
+    QTest::newRow("one vault selected")
+        << "root" << 1 << true << "actionRemove_Vault+actionRenameItem"
+        << "actionAdd_Files";
     QTest::newRow("two vaults selected") << "root" << 2 << true << ""
                                          << "actionRemove_Vault+actionRenameItem";
     QTest::newRow("unloaded vault") << "unloaded" << 0 << true << "actionMoveHome"
@@ -752,8 +751,8 @@ void tst_mainwindowstartup::flashVaultFollowsMountTable()
     QVERIFY(TestSupport::writeAll(table, base));
     MountTable::setTablePath(table);
     auto plugAt = [&](const QString &mountPoint) {
-        return TestSupport::writeAll(
-            table, base + "/dev/sdb1 " + QFile::encodeName(mountPoint) + " vfat rw 0 0\n");
+        return TestSupport::writeAll(table, base + "/dev/sdb1 " + QFile::encodeName(mountPoint) +
+                                                " vfat rw 0 0\n");
     };
 
     // The vault, made while the stick was at /mnt1.
