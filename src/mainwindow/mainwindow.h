@@ -30,6 +30,7 @@ class QELItemContainer;
 class QELProgressDialog;
 class QELVault;
 class VolumeEventSource;
+class QELFileWatcher;
 class LocalFileSystemModel;
 class QELFileSystemModel;
 
@@ -140,9 +141,9 @@ public:
     // --- the commit after a change and the view refresh (mainwindow_commit.cpp)
     // Writes what changed (the vault list, or the enclosing vault's index),
     // then refreshes the folder tree and the search index. A write that fails
-    // is shown and left to the vault's heartbeat to retry. Returns true when
-    // everything that had to be written was written.
-    bool onFileSystemChanged(QELItemContainer *container);
+    // is shown and left to the vault's heartbeat (the vault list: to the
+    // drive tick) to retry.
+    void onFileSystemChanged(QELItemContainer *container);
     void updateView(QELItemContainer *container);
     void syncDirView();
     void buildSearchIndex(QELItem *item) const;
@@ -263,6 +264,7 @@ private:
     void updateActions(QELItemContainer *container);
 
     VolumeEventSource *volumeEvents = nullptr;
+    QELFileWatcher *fileWatcher = nullptr;
     LocalFileSystemModel *localFileModel = nullptr;
     QELFileSystemModel *vaultModel = nullptr;
     QPointer<QELVault> selectedVault;

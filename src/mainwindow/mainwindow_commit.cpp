@@ -33,13 +33,11 @@ void MainWindow::reportSaveFailure(const QString &what)
     showMessage(QMessageBox::Warning, windowTitle(), what, {buttonText("OK")});
 }
 
-bool MainWindow::onFileSystemChanged(QELItemContainer *container)
+void MainWindow::onFileSystemChanged(QELItemContainer *container)
 {
-    bool saved = true;
     if (container && container->GetClassID() == 7) {
         const QString listFile = settingsDir + QStringLiteral("/filesystem.dat");
         if (QELFileSystem::getInstance()->saveToFile(listFile, key) != 0) {
-            saved = false;
             vaultListSaveNeeded = true;
             reportSaveFailure(tr("The list of vaults could not be saved to %1. It will be saved "
                                  "again shortly.")
@@ -58,7 +56,6 @@ bool MainWindow::onFileSystemChanged(QELItemContainer *container)
                 continue;
             }
             if (vault->save() != 0) {
-                saved = false;
                 vault->setSaveNeeded();
                 reportSaveFailure(tr("The vault %1 could not be saved. It will be saved again "
                                      "shortly.")
@@ -69,7 +66,7 @@ bool MainWindow::onFileSystemChanged(QELItemContainer *container)
         resetDirView();
         QELSearchIndex::getInstance()->clear();
         buildSearchIndex(QELFileSystem::getInstance());
-        return saved;
+        return;
     }
 
     // A change inside a vault.
@@ -84,13 +81,11 @@ bool MainWindow::onFileSystemChanged(QELItemContainer *container)
     if (auto *vault = qobject_cast<QELVault *>(item)) {
         if (!QFile::exists(vault->getFullPhysicalVaultPath())) {
             vault->setSaveNeeded();
-            saved = false;
             reportSaveFailure(tr("The folder of the vault %1 cannot be reached. The change is "
                                  "kept and saved once the vault's drive is back.")
                                   .arg(vault->GetDisplayName()));
         } else if (vault->save() != 0) {
             vault->setSaveNeeded();
-            saved = false;
             reportSaveFailure(tr("The vault %1 could not be saved. It will be saved again shortly.")
                                   .arg(vault->GetDisplayName()));
         }
@@ -101,7 +96,6 @@ bool MainWindow::onFileSystemChanged(QELItemContainer *container)
         ui->listView->setViewMode(QListView::IconMode);
     QELSearchIndex::getInstance()->clear();
     buildSearchIndex(QELFileSystem::getInstance());
-    return saved;
 }
 
 void MainWindow::buildSearchIndex(QELItem *item) const

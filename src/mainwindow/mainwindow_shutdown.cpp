@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QTimer>
 
+#include "browser/qelfilewatcher.h"
 #include "core/qellogger.h"
 #include "dialogs/qelprogressdialog.h"
 #include "engine/qelcryptothread.h"
@@ -67,8 +68,11 @@ void MainWindow::shutdown()
     autoLockTimer = nullptr;
 
     // Hook: the password-expiry reminder is asked to stop here and waited
-    // for with a deadline; the watcher of opened copies is deleted here,
-    // which removes the copies it tracks.
+    // for with a deadline.
+
+    // The decrypted copies opened in other programs go with the watcher.
+    delete fileWatcher;
+    fileWatcher = nullptr;
 
     delete history;
     history = nullptr;

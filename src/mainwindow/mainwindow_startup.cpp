@@ -27,6 +27,7 @@
 #include "browser/localfilesystemmodel.h"
 #include "browser/qelfilesystemmodel.h"
 #include "browser/qelfilesystemtreemodel.h"
+#include "browser/qelfilewatcher.h"
 #include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
@@ -150,7 +151,8 @@ int MainWindow::init()
         history = new QStringList;
     historyIndex = 0;
     loginFailures = 0;
-    // Hook: the watcher of opened copies is made here once it exists.
+    if (!fileWatcher)
+        fileWatcher = new QELFileWatcher;
     languageCodes = languageListShort;
 
     applyCommandLine(arguments);

@@ -447,7 +447,7 @@ void tst_mainwindowstartup::commitAtTopLevel()
     QFile::remove(loaded->getVaultIdxFileName());
     QFile::remove(unloaded->getVaultIdxFileName());
 
-    QVERIFY(w.onFileSystemChanged(QELFileSystem::getInstance()));
+    w.onFileSystemChanged(QELFileSystem::getInstance());
     QVERIFY(m_asked.isEmpty());
     QELFileSystem *root = QELFileSystem::getInstance();
     const QList<QELFileSystemEntry> saved = root->vaultList;
@@ -491,7 +491,8 @@ void tst_mainwindowstartup::commitInsideVaultKeepsIconMode()
     QFile::remove(v->getVaultIdxFileName());
     QVERIFY(!QFile::exists(settingsDir() + "/filesystem.dat"));
 
-    QVERIFY(w.onFileSystemChanged(docs));
+    w.onFileSystemChanged(docs);
+    QVERIFY(m_asked.isEmpty());
     QVERIFY(QFile::exists(v->getVaultIdxFileName()));
     QVERIFY(!QFile::exists(settingsDir() + "/filesystem.dat"));
     QCOMPARE(w.form()->listView->viewMode(), QListView::IconMode);
@@ -586,7 +587,7 @@ void tst_mainwindowstartup::commitFailureShownAndRetried()
     QVERIFY(v);
     QVERIFY(QDir(m_home->file("v/Away")).removeRecursively());
     auto *folder = qobject_cast<QELItemContainer *>(v->addFolder("F"));
-    QVERIFY(!w.onFileSystemChanged(folder));
+    w.onFileSystemChanged(folder);
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().icon, QMessageBox::Warning);
     QVERIFY(v->isSaveNeeded());
@@ -595,7 +596,7 @@ void tst_mainwindowstartup::commitFailureShownAndRetried()
     m_asked.clear();
     QVERIFY(QDir(settingsDir()).removeRecursively());
     QVERIFY(TestSupport::makeFile(settingsDir(), "in the way"));
-    QVERIFY(!w.onFileSystemChanged(QELFileSystem::getInstance()));
+    w.onFileSystemChanged(QELFileSystem::getInstance());
     QVERIFY(!m_asked.isEmpty());
     QVERIFY(m_asked.first().text.contains("could not be saved"));
     // The drive tick tries again once it can.
