@@ -126,7 +126,11 @@ public:
     static void setDialogRunner(DialogRunner runner);
     // The arguments start-up reads; the application's own until set (a seam
     // for tests).
-    void setArguments(const QStringList &arguments) { commandLine = arguments; hasCommandLine = true; }
+    void setArguments(const QStringList &arguments)
+    {
+        commandLine = arguments;
+        hasCommandLine = true;
+    }
     bool wasStartAborted() const { return startAborted; }
     bool unlocked() const { return isUnlocked; }
     void setUnlocked(bool value) { isUnlocked = value; }

@@ -37,7 +37,10 @@ void MainWindow::onFileSystemChanged(QELItemContainer *container)
 {
     if (container && container->GetClassID() == 7) {
         const QString listFile = settingsDir + QStringLiteral("/filesystem.dat");
-        if (QELFileSystem::getInstance()->saveToFile(listFile, key) != 0) {
+        // No settings folder yet (start-up has not chosen it): nothing to
+        // write to.
+        if (settingsDir.isEmpty()
+            || QELFileSystem::getInstance()->saveToFile(listFile, key) != 0) {
             vaultListSaveNeeded = true;
             reportSaveFailure(tr("The list of vaults could not be saved to %1. It will be saved "
                                  "again shortly.")

@@ -20,7 +20,7 @@ void MainWindow::MountUnmountUSB()
 {
     // A vault list that could not be written at the last commit is tried
     // again.
-    if (vaultListSaveNeeded && isUnlocked) {
+    if (vaultListSaveNeeded && isUnlocked && !settingsDir.isEmpty()) {
         const QString listFile = settingsDir + QStringLiteral("/filesystem.dat");
         if (QELFileSystem::getInstance()->saveToFile(listFile, key) == 0) {
             QELLOG(Info) << "vault list saved on retry";
