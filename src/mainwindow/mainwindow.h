@@ -22,7 +22,6 @@ class QLockFile;
 class QTimer;
 class QTranslator;
 class QModelIndex;
-class QDialog;
 class FirstRunSetup;
 class QELCryptoThread;
 class QELItem;
@@ -119,11 +118,6 @@ public:
     static bool setTempPath(QString *failure = nullptr);
     static bool isInstalled();
     void showDravikHowTo();
-    // Test seam: while set, the first-run wizard and the how-to page are
-    // handed to this function instead of being run modally; it returns the
-    // dialog's result.
-    using DialogRunner = std::function<int(QDialog &dialog)>;
-    static void setDialogRunner(DialogRunner runner);
     // The arguments start-up reads; the application's own until set (a seam
     // for tests).
     void setArguments(const QStringList &arguments)
@@ -279,7 +273,6 @@ private:
     bool vaultListSaveNeeded = false;
     QStringList commandLine;
     bool hasCommandLine = false;
-    static DialogRunner dialogRunner;
     FirstRunSetup *firstRun = nullptr;
 };
 

@@ -33,6 +33,7 @@
 #include "core/qellogger.h"
 #include "core/qelsettings.h"
 #include "core/qelstickmanager.h"
+#include "dialogs/dialogsession.h"
 #include "dialogs/qelprogressdialog.h"
 #include "engine/qelcryptothread.h"
 #include "engine/qelfilesystem.h"
@@ -59,13 +60,6 @@ QString buttonText(const char *text)
     return QCoreApplication::translate("MainWindowClass", text);
 }
 } // namespace
-
-MainWindow::DialogRunner MainWindow::dialogRunner;
-
-void MainWindow::setDialogRunner(DialogRunner runner)
-{
-    dialogRunner = std::move(runner);
-}
 
 QString MainWindow::logFilePath(const QString &executableFolder, const QString &documentsFolder)
 {
@@ -383,7 +377,7 @@ int MainWindow::regDevice()
         connect(this, &MainWindow::updateDownloadProgress, &wizard,
                 &QELRegister::updateDownLoadProgress);
         connect(this, &MainWindow::copyAppToFlash, &wizard, &QELRegister::copyAppToFlash);
-        return dialogRunner ? dialogRunner(wizard) : wizard.exec();
+        return DialogSession::exec(&wizard, this);
     };
     if (firstRun->run(windowTitle(), ask, run) != FirstRunSetup::Registered)
         return -1;
@@ -432,9 +426,7 @@ void MainWindow::showDravikHowTo()
 {
     QELSettings *settings = QELSettings::getInstance();
     settings->setFileName(configFile);
-    if (dialogRunner)
-        dravik_howto::showHowTo(doNotShowHowTo, settings,
-                                [](dravik_howto &page) { return dialogRunner(page); });
-    else
-        dravik_howto::showHowTo(doNotShowHowTo, settings);
+    dravik_howto::showHowTo(doNotShowHowTo, settings, [this](dravik_howto &page) {
+        return DialogSession::exec(&page, this);
+    });
 }

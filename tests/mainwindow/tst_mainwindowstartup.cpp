@@ -20,6 +20,7 @@
 #include "core/qelsettings.h"
 #include "core/qelstickmanager.h"
 #include "core/utils.h"
+#include "dialogs/dialogsession.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelfolder.h"
 #include "engine/qelkeychain.h"
@@ -175,7 +176,7 @@ void tst_mainwindowstartup::init()
 void tst_mainwindowstartup::cleanup()
 {
     MainWindow::setMessageResponder({});
-    MainWindow::setDialogRunner({});
+    DialogSession::setResponder({});
     Utils::setUSBEnumerator({});
     MountTable::setTablePath(QString());
     QELStickManager::update();
@@ -282,11 +283,11 @@ void tst_mainwindowstartup::firstRunRefusedCreatesNothing()
 void tst_mainwindowstartup::firstRunCompletedShowsBrowser()
 {
     QStringList shown;
-    MainWindow::setDialogRunner([&shown](QDialog &dialog) {
-        shown << dialog.metaObject()->className();
-        if (auto *wizard = qobject_cast<QELRegister *>(&dialog))
+    DialogSession::setResponder([&shown](QDialog *dialog) {
+        shown << dialog->metaObject()->className();
+        if (auto *wizard = qobject_cast<QELRegister *>(dialog))
             wizard->passwordHint = QStringLiteral("the red one");
-        return int(QDialog::Accepted);
+        dialog->accept();
     });
     MainWindow w;
     w.setArguments({"vantrel"});
@@ -302,7 +303,7 @@ void tst_mainwindowstartup::firstRunCompletedShowsBrowser()
     QVERIFY(w.inactivityTimer()->isActive());
 
     // An abandoned set-up removes the settings folder again.
-    MainWindow::setDialogRunner([](QDialog &) { return int(QDialog::Rejected); });
+    DialogSession::setResponder([](QDialog *dialog) { dialog->reject(); });
     TestSupport::TempDir other;
     qputenv("XDG_DATA_HOME", other.path().toUtf8());
     MainWindow second;
