@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "browser/qelfilesystemmodel.h"
 #include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
@@ -52,6 +51,8 @@ VaultTransfer *MainWindow::transfer()
     connect(progressDialog, &QELProgressDialog::canceled, this, &MainWindow::progress_canceled);
     transferPrompter = new WindowTransferPrompter(this);
     vaultTransfer = new VaultTransfer(cryptoWorker, transferPrompter, this);
+    WindowTransferPrompter *prompter = transferPrompter;
+    connect(vaultTransfer, &QObject::destroyed, [prompter] { delete prompter; });
     return vaultTransfer;
 }
 
@@ -126,8 +127,7 @@ void MainWindow::onCrytoWorkerCompleted()
     }
     root->removeAll();
     selectedVault = nullptr;
-    // The views show the emptied vault list.
-    QELFileSystemModel::getInstance(nullptr)->setRootItem(root);
+    updateView(root);
 }
 
 // ------------------------------------------------------------ transfers
@@ -146,26 +146,12 @@ bool MainWindow::encryptDir(QELItemContainer *container, const QString &path,
 
 bool MainWindow::commitTransfer(QELItemContainer *container)
 {
-    QELItem *v = nullptr;
-    if (!container || container->getVault(&v) != 0)
+    if (!container)
         return false;
-    auto *vault = static_cast<QELVault *>(v);
-    if (!vault->isAvailable())
-        return false;
-    int saved = 1;
-    try {
-        saved = vault->save();
-    } catch (const QELException &e) {
-        QELLOG(Error) << "could not save vault" << e.what();
-    }
-    if (saved != 0) {
-        // The heartbeat tries again.
-        vault->setSaveNeeded();
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The vault's index could not be saved. It will be saved again shortly."),
-                    {formText("OK")});
-        return false;
-    }
+    // Saves the vault's index (a failure is reported and retried by the
+    // vault's heartbeat), then shows the container.
+    onFileSystemChanged(container);
+    updateView(container);
     return true;
 }
 
@@ -290,6 +276,7 @@ void MainWindow::on_actionAdd_Files_triggered()
     }
 
     commitTransfer(target);
+    syncDirView();
     progressDialog->close();
 
     // Only what went into the vault is wiped, never hidden or skipped

@@ -48,11 +48,7 @@ QELItemContainer *MainWindow::displayedContainer() const
                 return model->rootItem();
         }
     }
-    if (auto *model = QELFileSystemModel::getInstance(nullptr)) {
-        if (model->rootItem())
-            return model->rootItem();
-    }
-    return QELFileSystem::getInstance();
+    return shownContainer();
 }
 
 ItemSelection MainWindow::currentSelection() const
