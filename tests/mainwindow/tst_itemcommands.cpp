@@ -16,6 +16,7 @@
 #include "browser/qelfilesystemmodel.h"
 #include "core/fileutils.h"
 #include "dialogs/qelprogressdialog.h"
+#include "engine/qelcryptothread.h"
 #include "engine/qelfile.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelfolder.h"
@@ -102,6 +103,7 @@ private slots:
     void removalAfterAdding();
     void noRemovalOfferAfterRefusal();
     void batchEndAfterLock();
+    void lockDuringAddAsksNothing();
     void progressIgnoredWhileHidden();
 
 private:
@@ -548,6 +550,42 @@ void TestItemCommands::batchEndAfterLock()
     m_window->endBusy();
     m_window->onCrytoWorkerCompleted();
     QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
+}
+
+// The window locks while the first file is encrypted: the batch finishes,
+// no removal is offered over the login page, and the vaults are then
+// unloaded and the list emptied.
+void TestItemCommands::lockDuringAddAsksNothing()
+{
+    QELVault *v = makeVault("V");
+    const QString folder = v->getFullPhysicalVaultPath();
+    const QString one = m_dir->path() + "/one.bin";
+    const QString two = m_dir->path() + "/two.bin";
+    makeFile(one, QByteArray(4 * 1024 * 1024, '1'));
+    makeFile(two, "2");
+    show(m_window, v);
+    MainWindow::setFileChooser([&](bool) { return QStringList{one, two}; });
+    m_answer = [](const QString &, const QStringList &) { return 1; };
+    m_window->transfer();
+    bool locked = false;
+    connect(m_window->cryptoThread(), &QELCryptoThread::progress, this, [&](int) {
+        if (!locked) {
+            locked = true;
+            m_window->on_actionLock_triggered();
+        }
+    });
+    m_window->on_actionAdd_Files_triggered();
+    QVERIFY(locked);
+    QVERIFY(!m_boxes.join("|").contains("completely remove"));
+    QVERIFY(QFileInfo::exists(one) && QFileInfo::exists(two));
+    QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
+
+    // What the batch added was committed before the vaults went.
+    auto *again = static_cast<QELVault *>(
+        QELFileSystem::getInstance()->addVault("V", folder, QELCipherAES256, fixedKey()));
+    again->heartbeatTimer()->stop();
+    QCOMPARE(again->load(), 0);
+    QCOMPARE(again->getVaultItemCount(), 2);
 }
 
 void TestItemCommands::progressIgnoredWhileHidden()
