@@ -508,6 +508,8 @@ VaultTransfer::BatchResult VaultTransfer::addPaths(QELItemContainer *target,
     result.complete = true;
     clearFlags();
     clearEncrypted();
+    // A cancel left over from an earlier batch must not count for this one.
+    m_worker->setCancel(false);
     bool askBeforeReplace = true;
 
     const quint64 total = quint64(qMax<qint64>(FileUtils::getListFileSize(paths), 0));
