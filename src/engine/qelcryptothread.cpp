@@ -92,59 +92,7 @@ int QELCryptoThread::encrypt(const QString &source, const QString &destination)
         return 4;
     }
 
-    std::unique_ptr<char[]> buffer(new char[kChunk]);
-    unsigned char *data = reinterpret_cast<unsigned char *>(buffer.get());
-    const qint64 total = in.size() + QELCrypto::HeaderSize;
-    qint64 position = out.pos();
-    QElapsedTimer clock;
-    clock.start();
-    int last = 0;
-    emit progress(0);
-    int code = 0;
-    for (;;) {
-        const qint64 n = in.read(buffer.get(), kChunk);
-        if (n < 0) {
-            QELLOG(Error) << "error reading file" << in.errorString();
-            code = 4;
-            break;
-        }
-        if (n > 0) {
-            if (QELCrypto::encryptBlock(data, int(n), quint64(position), iv, m_cipher, m_key) !=
-                0) {
-                code = 4;
-                break;
-            }
-            if (out.write(buffer.get(), n) != n) {
-                QELLOG(Error) << "error writing file" << out.errorString();
-                code = 4;
-                break;
-            }
-            startWriteBack(out, out.pos() - n, out.pos());
-            position += n;
-        }
-        const int percent = total > 0 ? int(qMin<qint64>(position * 100 / total, 100)) : 100;
-        if (percent != last && (clock.elapsed() > 100 || percent == 100)) {
-            emit progress(percent);
-            clock.restart();
-            last = percent;
-        }
-        if (m_cancel.load()) {
-            code = 5;
-            break;
-        }
-        if (n < kChunk)
-            break;
-    }
-    OPENSSL_cleanse(buffer.get(), size_t(kChunk));
-    if (code != 0) {
-        out.cancelWriting();
-        return code;
-    }
-    if (!out.commit()) {
-        QELLOG(Error) << "error writing file" << out.errorString();
-        return 4;
-    }
-    return 0;
+    return pump(in, out, out.pos(), in.size() + QELCrypto::HeaderSize, iv, true, 5);
 }
 
 int QELCryptoThread::decrypt(const QString &source, const QString &destination)
@@ -170,9 +118,14 @@ int QELCryptoThread::decrypt(const QString &source, const QString &destination)
         return 2;
     }
 
+    return pump(in, out, in.pos(), total, iv, false, 3);
+}
+
+int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 total,
+                          const unsigned char *iv, bool encrypting, int cancelledCode)
+{
     std::unique_ptr<char[]> buffer(new char[kChunk]);
     unsigned char *data = reinterpret_cast<unsigned char *>(buffer.get());
-    qint64 position = in.pos();
     QElapsedTimer clock;
     clock.start();
     int last = 0;
@@ -186,8 +139,11 @@ int QELCryptoThread::decrypt(const QString &source, const QString &destination)
             break;
         }
         if (n > 0) {
-            if (QELCrypto::decryptBlock(data, int(n), quint64(position), iv, m_cipher, m_key) !=
-                0) {
+            const int transformed =
+                encrypting
+                    ? QELCrypto::encryptBlock(data, int(n), quint64(position), iv, m_cipher, m_key)
+                    : QELCrypto::decryptBlock(data, int(n), quint64(position), iv, m_cipher, m_key);
+            if (transformed != 0) {
                 code = 4;
                 break;
             }
@@ -199,14 +155,14 @@ int QELCryptoThread::decrypt(const QString &source, const QString &destination)
             startWriteBack(out, out.pos() - n, out.pos());
             position += n;
         }
-        const int percent = int(qMin<qint64>(position * 100 / total, 100));
+        const int percent = total > 0 ? int(qMin<qint64>(position * 100 / total, 100)) : 100;
         if (percent != last && (clock.elapsed() > 100 || percent == 100)) {
             emit progress(percent);
             clock.restart();
             last = percent;
         }
         if (m_cancel.load()) {
-            code = 3;
+            code = cancelledCode;
             break;
         }
         if (n < kChunk)

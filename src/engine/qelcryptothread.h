@@ -17,6 +17,9 @@
 // The destination is written to a temporary sibling and renamed over the
 // destination path only when the job completes: after a failure or a cancel
 // no partial output is left and an existing file there keeps its content.
+class QFile;
+class QSaveFile;
+
 class QELCryptoThread : public QThread
 {
     Q_OBJECT
@@ -65,6 +68,12 @@ protected:
     void run() override;
 
 private:
+    // Transforms the rest of the source into the output from the given stream
+    // position, reporting progress against total; commits the output on
+    // success and discards it on any failure.
+    int pump(QFile &in, QSaveFile &out, qint64 position, qint64 total, const unsigned char *iv,
+             bool encrypting, int cancelledCode);
+
     QString m_source;
     QString m_destination;
     QString m_name;

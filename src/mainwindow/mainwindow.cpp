@@ -9,6 +9,8 @@
 #include <QTranslator>
 
 #include "core/qellogger.h"
+#include "dialogs/qelprogressdialog.h"
+#include "engine/qelcryptothread.h"
 #include "mainwindow/mainwindowform.h"
 
 namespace
@@ -29,6 +31,10 @@ MainWindow::~MainWindow()
 {
     delete instanceLock;
     instanceLock = nullptr;
+    delete cryptoWorker;
+    cryptoWorker = nullptr;
+    delete progressDialog;
+    progressDialog = nullptr;
     delete autoLockTimer;
     autoLockTimer = nullptr;
     delete history;

@@ -11,6 +11,9 @@
 #include "mainwindow/mainwindowstate.h"
 
 class MainWindowForm;
+class QELCryptoThread;
+class QELItem;
+class QELProgressDialog;
 class QCloseEvent;
 class QFileSystemModel;
 class QLockFile;
@@ -43,9 +46,6 @@ public:
     void writeSettings();
     void setLanguage();
     void installTranslator(const QString &file);
-    // The interface language for a system locale name: Chinese and Arabic
-    // variants folded onto the program's codes, anything not in codes English.
-    static QString languageForLocale(const QString &localeName, const QStringList &codes);
 
     // --- messages and view state (mainwindow_messages.cpp)
     // Shows a modal message with one button per label, in order. Returns the
@@ -113,7 +113,10 @@ private:
     void removeTranslator();
 
     bool startAborted = false;
+    QELProgressDialog *progressDialog = nullptr;
     bool isBusy = false;
+    QELCryptoThread *cryptoWorker = nullptr;
+    QELKey selectedVaultKey;
     bool isUnlocked = false;
     bool vaultOpened = false;
     QTranslator *translator = nullptr;
@@ -132,9 +135,12 @@ private:
     int encryptionMethod = 0;
     QStringList *history = nullptr;
     int historyIndex = 0;
+    QELCipher clipboardCipher = QELCipherNone;
+    QELKey clipboardKey;
     QTimer *autoLockTimer = nullptr;
     QTimer *usbPollTimer = nullptr;
     QFileSystemModel *localDirModel = nullptr;
+    QList<QELItem *> clipboardItems;
     QStringList finderPasteFiles;
     QString settingsDir;
     QString configFile;

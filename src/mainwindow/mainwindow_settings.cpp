@@ -82,21 +82,6 @@ void MainWindow::writeSettings()
         s.write();
 }
 
-QString MainWindow::languageForLocale(const QString &localeName, const QStringList &codes)
-{
-    QString code = localeName;
-    if (code == QLatin1String("zh_CN") || code == QLatin1String("zh_SG"))
-        code = QStringLiteral("zh_CN");
-    else if (code == QLatin1String("zh_HK") || code == QLatin1String("zh_MO") ||
-             code == QLatin1String("zh_TW"))
-        code = QStringLiteral("zh_TW");
-    else if (code.startsWith(QLatin1String("ar")))
-        code = QStringLiteral("ar_AR");
-    if (!codes.contains(code))
-        code = kEnglish;
-    return code;
-}
-
 QString MainWindow::systemLocaleName() const
 {
     return QLocale::system().name();
@@ -105,7 +90,7 @@ QString MainWindow::systemLocaleName() const
 void MainWindow::setLanguage()
 {
     if (curLanguage.isEmpty())
-        curLanguage = languageForLocale(systemLocaleName(), languageCodes);
+        curLanguage = mapSystemLocale(systemLocaleName());
     if (curLanguage != kEnglish) {
         translatorFile = QStringLiteral("vantrel_") + curLanguage + QStringLiteral(".qm");
         QELLOG(Debug) << "Install translator" << translatorFile;

@@ -2,6 +2,8 @@
 
 #include <QDataStream>
 #include <QDirIterator>
+#include <QThread>
+#include <atomic>
 
 #include "core/qelexception.h"
 #include "engine/qelcontainerio.h"
@@ -68,6 +70,7 @@ private slots:
     void renamedVaultSavesNewName();
     void heartbeat();
     void unloadSavesPending();
+    void markingNeverWaitsForASave();
     void versionFile();
     void lookups();
     void createFileCodes();
@@ -360,6 +363,30 @@ void TestQELVault::unloadSavesPending()
     fakeNow += 60000;
     v->heartbeat();
     QVERIFY(!QFile::exists(v->getVaultIdxFileName()));
+}
+
+void TestQELVault::markingNeverWaitsForASave()
+{
+    QELVault *v = makeVault("Private");
+    std::atomic<bool> held{false}, release{false};
+    QThread *saver = QThread::create([&] {
+        v->isLocked(true, -1); // as a long save on a slow drive holds it
+        held = true;
+        while (!release)
+            QThread::msleep(5);
+        v->unlockItem();
+    });
+    saver->start();
+    while (!held)
+        QThread::msleep(1);
+    QElapsedTimer t;
+    t.start();
+    v->setSaveNeeded(); // the drive thread marks after a write: no code 13
+    QVERIFY(t.elapsed() < 150);
+    QVERIFY(v->isSaveNeeded());
+    release = true;
+    saver->wait();
+    delete saver;
 }
 
 void TestQELVault::versionFile()

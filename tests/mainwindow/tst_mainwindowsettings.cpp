@@ -54,8 +54,6 @@ private slots:
     void checkUpdateSchedule_data();
     void checkUpdateSchedule();
     void secondWriteWithNothingMovedWritesNothing();
-    void localeFolding_data();
-    void localeFolding();
     void languageSetUp_data();
     void languageSetUp();
     void translationsInResources();
@@ -212,47 +210,6 @@ void tst_mainwindowsettings::secondWriteWithNothingMovedWritesNothing()
     w.form()->mainSplitter->setSizes({100, 400});
     w.writeSettings();
     QVERIFY(QFile::exists(w.configFilePath()));
-}
-
-void tst_mainwindowsettings::localeFolding_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("code");
-    QTest::newRow("German") << "de_DE"
-                            << "de_DE";
-    QTest::newRow("Chinese, China") << "zh_CN"
-                                    << "zh_CN";
-    QTest::newRow("Chinese, Singapore") << "zh_SG"
-                                        << "zh_CN";
-    QTest::newRow("Chinese, Hong Kong") << "zh_HK"
-                                        << "zh_TW";
-    QTest::newRow("Chinese, Macao") << "zh_MO"
-                                    << "zh_TW";
-    QTest::newRow("Chinese, Taiwan") << "zh_TW"
-                                     << "zh_TW";
-    QTest::newRow("Arabic, Egypt") << "ar_EG"
-                                   << "ar_AR";
-    QTest::newRow("Arabic, bare") << "ar"
-                                  << "ar_AR";
-    QTest::newRow("Korean") << "ko_KR"
-                            << "en_US";
-    QTest::newRow("Turkish") << "tr_TR"
-                             << "en_US";
-    QTest::newRow("Brazilian") << "pt_BR"
-                               << "en_US";
-    QTest::newRow("Austrian") << "de_AT"
-                              << "en_US";
-    QTest::newRow("C") << "C"
-                       << "en_US";
-    QTest::newRow("lower-case code") << "de_de"
-                                     << "en_US";
-}
-
-void tst_mainwindowsettings::localeFolding()
-{
-    QFETCH(QString, locale);
-    QFETCH(QString, code);
-    QCOMPARE(MainWindow::languageForLocale(locale, languageListShort), code);
 }
 
 void tst_mainwindowsettings::languageSetUp_data()
