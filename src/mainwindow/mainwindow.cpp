@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QPushButton>
 #include <QToolBar>
 #include <QTranslator>
 
@@ -25,6 +26,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     ui->setupUi(this);
     ui->complete(languageList);
     setWindowTitle(QStringLiteral("Vantrel") + QChar(0x2122));
+    connect(ui->passwordHint, &QPushButton::clicked, this, &MainWindow::showPasswordHint,
+            Qt::UniqueConnection);
 }
 
 MainWindow::~MainWindow()

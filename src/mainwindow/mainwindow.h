@@ -11,6 +11,8 @@
 #include "mainwindow/mainwindowstate.h"
 
 class MainWindowForm;
+class QELExpiredDate;
+class QELVault;
 class QELCryptoThread;
 class QELItem;
 class QELProgressDialog;
@@ -83,6 +85,34 @@ public:
     QString configFilePath() const { return configFile; }
     void setConfigFilePath(const QString &path) { configFile = path; }
 
+    // --- login, unlock and lock (mainwindow_login.cpp, mainwindow_lock.cpp)
+    // Opens the container at path for reading with the key and closes it:
+    // 0 opened, 1 cannot be opened, 2 damaged header, 3 not a container,
+    // 4 wrong key, 5 not a read mode.
+    static int checkPassword(const QString &path, const QELKey &key);
+    // 0 unlocked, 1 wrong password (nothing changed), 2 failure already shown.
+    int doUnlock(const QString &password);
+    int loginFailureCount() const { return loginFailures; }
+    bool isUnlockedState() const { return isUnlocked; }
+    // The password-age reminder, made on first use.
+    QELExpiredDate *passwordReminder();
+    // Test seam: the length of each of the 100 slices of the wait after ten
+    // wrong passwords (600 ms).
+    static void setLoginWaitSliceMs(int ms);
+    // Test seam: the serial number of the flash drive the program runs from
+    // (looked up from MainWindow::mountPoint when not set).
+    using AppDriveSerial = std::function<QString()>;
+    static void setAppDriveSerial(AppDriveSerial serial);
+
+    // --- new and existing vaults (mainwindow_newvault.cpp)
+    // Makes a vault in the folder (created when missing); null when it was
+    // refused or failed (the user was told).
+    QELVault *newVault(QELCipher cipher, const QString &folder);
+    // Why a folder cannot take a new vault, or an empty string.
+    QString newVaultRefusal(const QString &folder) const;
+    // Why a vault name cannot be used, or an empty string.
+    static QString vaultNameRefusal(const QString &name);
+
     // The process-wide login state (MainWindow::key, MainWindow::mountType,
     // ...) is inherited from MainWindowState.
 
@@ -103,6 +133,16 @@ public slots:
     void on_actionExit_triggered();
     void on_actionLock_triggered();
     void on_cboLanguage_currentIndexChanged(int index);
+
+    void on_btnLogin_clicked(bool checked);
+    void on_ledPassword_returnPressed();
+    void on_ledPassword_textChanged(const QString &text);
+    void on_btnVirKeyBoard_clicked();
+    void showPasswordHint();
+    void actionPasswordExpired_triggered();
+    void on_actionChange_Password_triggered();
+    void on_actionNew_Vault_triggered();
+    void on_actionAdd_Existing_Vault_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -149,6 +189,21 @@ private:
     QNetworkAccessManager downloadManager;
 
     static MessageResponder messageResponder;
+
+    // Login, lock and the vault lifecycle (mainwindow_login.cpp, _lock.cpp,
+    // _password.cpp, _newvault.cpp).
+    void finishLogin();
+    void waitAfterLoginFailures();
+    bool recreateMissingFlashVault(QELVault *vault);
+    void wireVault(QELVault *vault, bool withScans);
+    void unwireVault(QELVault *vault);
+    void refreshAfterVaultChange();
+    QString chooseVaultFolder(const QString &title, bool forNew);
+    bool askText(const QString &title, const QString &label, bool password, QString *text);
+    QString vaultListPath() const;
+    QELExpiredDate *reminder = nullptr;
+    static int loginWaitSliceMs;
+    static AppDriveSerial appDriveSerial;
 };
 
 // The interface language tables (languageList, languageListShort) are
