@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <unistd.h>
 
 #include "core/qellogger.h"
 #include "engine/qelfile.h"
@@ -20,7 +21,8 @@
 #include "engine/qelfolder.h"
 #include "engine/qelvault.h"
 
-namespace {
+namespace
+{
 
 double ms(const QElapsedTimer &t)
 {
@@ -30,8 +32,8 @@ double ms(const QElapsedTimer &t)
 QELVault *makeVault(const QString &folder)
 {
     QDir().mkpath(folder);
-    auto *v = static_cast<QELVault *>(QELFileSystem::getInstance()->addVault(
-        "Bench", folder, QELCipherAES512, QELKey()));
+    auto *v = static_cast<QELVault *>(
+        QELFileSystem::getInstance()->addVault("Bench", folder, QELCipherAES512, QELKey()));
     v->heartbeatTimer()->stop();
     v->setLoaded(true);
     return v;
@@ -52,9 +54,8 @@ void fill(QELVault *v, int items)
     }
 }
 
-struct Times
-{
-    double save, load, rawWrite, rawRead;
+struct Times {
+    double save, load, rawWrite, rawRead, rawWriteSynced;
 };
 
 Times measureIndex(const QString &base, int items)
@@ -76,8 +77,10 @@ Times measureIndex(const QString &base, int items)
         for (int i = 0; i < v->getItemCount(); ++i)
             v->getItemAt(i)->serialize(out);
         f.flush();
-        f.close();
         t.rawWrite = ms(timer);
+        ::fsync(f.handle()); // what a durable save adds
+        f.close();
+        t.rawWriteSynced = ms(timer);
     }
     {
         QElapsedTimer timer;
@@ -140,14 +143,13 @@ int main(int argc, char **argv)
 
     const Times small = measureIndex(base, 10000);
     const Times large = measureIndex(base, 100000);
-    printf("index of %6d items: save %8.1f ms (plain stream %7.1f ms, x%.2f), load %8.1f ms "
-           "(plain stream %7.1f ms, x%.2f)\n",
-           10000, small.save, small.rawWrite, small.save / small.rawWrite, small.load,
-           small.rawRead, small.load / small.rawRead);
-    printf("index of %6d items: save %8.1f ms (plain stream %7.1f ms, x%.2f), load %8.1f ms "
-           "(plain stream %7.1f ms, x%.2f)\n",
-           100000, large.save, large.rawWrite, large.save / large.rawWrite, large.load,
-           large.rawRead, large.load / large.rawRead);
+    for (const auto &row : {qMakePair(10000, small), qMakePair(100000, large)}) {
+        const Times &t = row.second;
+        printf("index of %6d items: save %7.1f ms (plain stream %6.1f ms: x%.2f; with fsync "
+               "%6.1f ms: x%.2f), load %7.1f ms (plain stream %6.1f ms: x%.2f)\n",
+               row.first, t.save, t.rawWrite, t.save / t.rawWrite, t.rawWriteSynced,
+               t.save / t.rawWriteSynced, t.load, t.rawRead, t.load / t.rawRead);
+    }
     printf("growth 10,000 -> 100,000 items: save x%.2f, load x%.2f (target at most 12)\n",
            large.save / small.save, large.load / small.load);
 

@@ -16,8 +16,7 @@
 class QELContainerIO
 {
 public:
-    struct WriteResult
-    {
+    struct WriteResult {
         bool opened = false; // false: openCode holds the container's result
         int openCode = 0;
         bool committed = false;

@@ -1,6 +1,7 @@
 #include "engine/qeldriveworker.h"
 
-namespace {
+namespace
+{
 QELDriveWorker::Factory &factory()
 {
     static QELDriveWorker::Factory f;
@@ -8,10 +9,7 @@ QELDriveWorker::Factory &factory()
 }
 } // namespace
 
-QELDriveWorker::QELDriveWorker(QObject *parent)
-    : QThread(parent)
-{
-}
+QELDriveWorker::QELDriveWorker(QObject *parent) : QThread(parent) {}
 
 QELDriveWorker::~QELDriveWorker() = default;
 

@@ -17,7 +17,8 @@
 #include "engine/qelitemnamevalidator.h"
 #include "engine/qelvault.h"
 
-namespace {
+namespace
+{
 constexpr qint64 HeaderSize = 512;
 
 // Runs a job on the crypto worker while the GUI keeps processing events.
@@ -32,24 +33,21 @@ void runWorker(QELCryptoThread *worker)
 }
 } // namespace
 
-QELFile::QELFile(QELItem *parentItem)
-    : QELItem(QStringLiteral("file"))
+QELFile::QELFile(QELItem *parentItem) : QELItem(QStringLiteral("file"))
 {
     if (!parentItem)
         throw QELException(tr("File without a container."));
     parent = parentItem;
 }
 
-QELFile::QELFile(QELItem *parentItem, Unstamped)
-    : QELItem(QStringLiteral("file"), Unstamped())
+QELFile::QELFile(QELItem *parentItem, Unstamped) : QELItem(QStringLiteral("file"), Unstamped())
 {
     if (!parentItem)
         throw QELException(tr("File without a container."));
     parent = parentItem;
 }
 
-QELFile::QELFile(QELItem *parentItem, const QString &sourcePath)
-    : QELFile(parentItem)
+QELFile::QELFile(QELItem *parentItem, const QString &sourcePath) : QELFile(parentItem)
 {
     QString name = FileUtils::getFileName(sourcePath);
     if (!QELItemNameValidator::validate(name))
@@ -261,8 +259,7 @@ bool QELFile::open(QIODevice::OpenMode mode)
             return false;
         }
         if (QELCrypto::writeFileHeader(&m_file, m_iv, QDateTime::currentDateTime(), copy,
-                                       vault->cipher, vault->key)
-            != 0) {
+                                       vault->cipher, vault->key) != 0) {
             QELLOG(Error) << "error during writeFileHeader";
             m_file.close();
             return false;
@@ -399,8 +396,7 @@ bool QELFile::resize(unsigned long long length)
             memcpy(iv, m_iv, sizeof iv);
         } else {
             QFile header(copy);
-            if (!header.open(QIODevice::ReadOnly)
-                || QELCrypto::readFileHeader(&header, iv) != 0)
+            if (!header.open(QIODevice::ReadOnly) || QELCrypto::readFileHeader(&header, iv) != 0)
                 return false;
         }
         if (writable) {
@@ -409,8 +405,8 @@ bool QELFile::resize(unsigned long long length)
             m_file.seek(keep);
         } else {
             QFile f(copy);
-            ok = f.open(QIODevice::ReadWrite) && writeZeros(f, oldSize, target, iv, vault)
-                 && f.flush();
+            ok = f.open(QIODevice::ReadWrite) && writeZeros(f, oldSize, target, iv, vault) &&
+                 f.flush();
         }
     } else if (target < oldSize) {
         ok = writable ? m_file.resize(target) : QFile::resize(copy, target);

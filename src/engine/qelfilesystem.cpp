@@ -17,7 +17,8 @@
 #include "engine/qelvault.h"
 #include "engine/trylocker.h"
 
-namespace {
+namespace
+{
 QELFileSystem::FileCopier &fileCopier()
 {
     static QELFileSystem::FileCopier c;
@@ -38,8 +39,7 @@ QELVault *vaultOf(const QELItem *item)
 }
 } // namespace
 
-QELFileSystem::QELFileSystem()
-    : QELItemContainer(QStringLiteral("Vaults"))
+QELFileSystem::QELFileSystem() : QELItemContainer(QStringLiteral("Vaults"))
 {
     registerFileSystemEntryListMetaType();
 }
@@ -107,7 +107,8 @@ int QELFileSystem::saveToFile(const QString &path, const QList<QELFileSystemEntr
         out.setVersion(QDataStream::Qt_5_4);
         out << list;
         if (out.status() != QDataStream::Ok) {
-            QELLOG(Error) << "can not write vault list" << "serialisation failed";
+            QELLOG(Error) << "can not write vault list"
+                          << "serialisation failed";
             return 1;
         }
     }
@@ -301,7 +302,8 @@ int QELFileSystem::getVaultInfo(const QString &path, QUuid &id, QString &name, Q
     QString readName;
     in >> format >> readId >> type >> c >> readName;
     if (in.status() != QDataStream::Ok) {
-        QELLOG(Error) << "Cannot read version file" << path << "error" << "file too short";
+        QELLOG(Error) << "Cannot read version file" << path << "error"
+                      << "file too short";
         return 1;
     }
     id = readId;
@@ -466,8 +468,7 @@ bool QELFileSystem::copyItem(const QString &sourcePath, const QString &targetPat
 }
 
 bool QELFileSystem::copyPhysicalFiles(QELItem *item, const QString &oldFolder,
-                                      const QString &newFolder, QStringList &made,
-                                      QStringList &old)
+                                      const QString &newFolder, QStringList &made, QStringList &old)
 {
     if (item->GetClassID() == 1) {
         const QString from = QELFile::physicalFileName(oldFolder, item->GetId());

@@ -2,7 +2,8 @@
 
 #include <QIODevice>
 
-namespace {
+namespace
+{
 // The smallest entry a stream can hold: a QUuid (16), three null strings
 // (4 each), the type (4), a null key array (4) and the cipher (4).
 constexpr qint64 MinEntrySize = 16 + 3 * 4 + 4 + 4 + 4;

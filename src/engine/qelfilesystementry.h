@@ -11,8 +11,7 @@
 #include "engine/qelvaulttype.h"
 
 // One record of the vault list: where a vault's folder lies and its key.
-struct QELFileSystemEntry
-{
+struct QELFileSystemEntry {
     QUuid id;
     QString deviceId; // flash drive: USB serial; local disk: host name; network: empty
     QString name;

@@ -1,7 +1,6 @@
 #include "engine/qelfolder.h"
 
-QELFolder::QELFolder(QELItem *parentItem, const QString &name)
-    : QELItemContainer(name)
+QELFolder::QELFolder(QELItem *parentItem, const QString &name) : QELItemContainer(name)
 {
     parent = parentItem;
 }

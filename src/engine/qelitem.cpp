@@ -7,17 +7,12 @@
 #include "engine/qelitemnamevalidator.h"
 
 QELItem::QELItem(const QString &name)
-    : m_name(name),
-      m_id(QUuid::createUuid()),
-      m_created(QDateTime::currentDateTime()),
+    : m_name(name), m_id(QUuid::createUuid()), m_created(QDateTime::currentDateTime()),
       m_modified(m_created)
 {
 }
 
-QELItem::QELItem(const QString &name, Unstamped)
-    : m_name(name)
-{
-}
+QELItem::QELItem(const QString &name, Unstamped) : m_name(name) {}
 
 QELItem::~QELItem() = default;
 
@@ -189,8 +184,8 @@ void QELItem::serialize(QDataStream &out)
         created = m_created;
         modified = m_modified;
     }
-    out << qint32(GetClassID()) << GetParentPath() << name << id
-        << qint64(m_originalSize.load()) << qint64(m_currentSize.load()) << created << modified;
+    out << qint32(GetClassID()) << GetParentPath() << name << id << qint64(m_originalSize.load())
+        << qint64(m_currentSize.load()) << created << modified;
 }
 
 void QELItem::deserialize(QDataStream &in, unsigned int)
@@ -215,6 +210,4 @@ void QELItem::deserialize(QDataStream &in, unsigned int)
     setDatesDirect(created, modified);
 }
 
-void QELItem::childRenamed(QELItem *, const QString &)
-{
-}
+void QELItem::childRenamed(QELItem *, const QString &) {}

@@ -26,8 +26,7 @@ public:
     // An item whose id and dates are left empty, for the index reader, which
     // fills them from the record at once (stamping the current local time
     // costs a time-zone lookup per item).
-    struct Unstamped
-    {
+    struct Unstamped {
     };
     QELItem(const QString &name, Unstamped);
     ~QELItem() override;

@@ -13,7 +13,8 @@
 #include "engine/qelvault.h"
 #include "engine/trylocker.h"
 
-namespace {
+namespace
+{
 QELItemContainer::DelayedRemover &delayedRemover()
 {
     static QELItemContainer::DelayedRemover remover;
@@ -21,15 +22,9 @@ QELItemContainer::DelayedRemover &delayedRemover()
 }
 } // namespace
 
-QELItemContainer::QELItemContainer(const QString &name)
-    : QELItem(name)
-{
-}
+QELItemContainer::QELItemContainer(const QString &name) : QELItem(name) {}
 
-QELItemContainer::QELItemContainer(const QString &name, Unstamped)
-    : QELItem(name, Unstamped())
-{
-}
+QELItemContainer::QELItemContainer(const QString &name, Unstamped) : QELItem(name, Unstamped()) {}
 
 QELItemContainer::~QELItemContainer()
 {
@@ -411,9 +406,9 @@ int QELItemContainer::compareItems(QELItem *a, QELItem *b, int column)
         if (fa != fb)
             return fa ? 1 : -1;
         if (fa) {
-            const int c = FileUtils::getFileExtention(a->GetName())
-                              .compare(FileUtils::getFileExtention(b->GetName()),
-                                       Qt::CaseInsensitive);
+            const int c =
+                FileUtils::getFileExtention(a->GetName())
+                    .compare(FileUtils::getFileExtention(b->GetName()), Qt::CaseInsensitive);
             if (c != 0)
                 return c;
         }

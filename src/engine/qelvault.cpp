@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <memory>
+
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "engine/qelcontainerio.h"
@@ -20,7 +22,8 @@
 #include "engine/trylocker.h"
 #include "mainwindow/mainwindowstate.h"
 
-namespace {
+namespace
+{
 QELVault::Clock &clockFunction()
 {
     static QELVault::Clock c;
@@ -57,10 +60,7 @@ qint64 QELVault::now()
 
 QELVault::QELVault(QELItem *parentItem, const QString &name, const QString &path,
                    QELCipher vaultCipher, const QELKey &vaultKey)
-    : QELItemContainer(name),
-      key(vaultKey),
-      cipher(vaultCipher),
-      fileSystemType(FileUtils::Other),
+    : QELItemContainer(name), key(vaultKey), cipher(vaultCipher), fileSystemType(FileUtils::Other),
       m_folder(path)
 {
     parent = parentItem;
@@ -188,8 +188,7 @@ int QELVault::getVaultItemCount(QELItemContainer *container)
 
 int QELVault::save()
 {
-    struct SavingReset
-    {
+    struct SavingReset {
         QELVault *v;
         ~SavingReset()
         {
@@ -203,7 +202,8 @@ int QELVault::save()
 
     const QString folder = getFullPhysicalVaultPath();
     if (folder.isEmpty()) {
-        QELLOG(Error) << "could not write index list" << "vault folder unknown";
+        QELLOG(Error) << "could not write index list"
+                      << "vault folder unknown";
         return 1;
     }
 
@@ -218,7 +218,8 @@ int QELVault::save()
                 item->serialize(out);
         }
         if (out.status() != QDataStream::Ok) {
-            QELLOG(Error) << "could not write index list" << "serialisation failed";
+            QELLOG(Error) << "could not write index list"
+                          << "serialisation failed";
             return 1;
         }
     }
@@ -294,6 +295,8 @@ int QELVault::loadPayload(const QByteArray &payload, unsigned int version)
     in >> type >> name >> created >> modified;
     if (in.status() != QDataStream::Ok)
         throw QELException(indexError("The vault index is damaged."));
+    if (!QELItemNameValidator::isSafeName(name))
+        throw QELException(indexError("Invalid item name in archive."));
     vaultType = QELVaultType(type);
     SetName(name);
     SetCreatedDate(created);
@@ -321,18 +324,17 @@ int QELVault::loadPayload(const QByteArray &payload, unsigned int version)
             lastPath = parentPath;
             lastParent = parentItem;
         }
-        // Linked under a placeholder name; the record names it at once.
-        QELItem *item = nullptr;
-        if (classId == 1) {
-            item = new QELFile(parentItem, QELItem::Unstamped());
-            parentItem->addItem(item);
-        } else if (classId == 2) {
-            item = new QELFolder(parentItem, QString(), QELItem::Unstamped());
-            parentItem->addItem(item);
-        } else {
+        // The record fills the new item before it is linked, so its name is
+        // indexed once, and a damaged record leaves nothing behind.
+        std::unique_ptr<QELItem> item;
+        if (classId == 1)
+            item.reset(new QELFile(parentItem, QELItem::Unstamped()));
+        else if (classId == 2)
+            item.reset(new QELFolder(parentItem, QString(), QELItem::Unstamped()));
+        else
             throw QELException(indexError("Invalid class name in archive."));
-        }
         item->deserialize(in, version);
+        parentItem->addItem(item.release());
     }
     return 0;
 }
@@ -451,8 +453,8 @@ void QELVault::heartbeat()
         }
         {
             QMutexLocker l(&m_saveMutex);
-            if (!isLoaded() || !m_saveNeeded || m_saving || !m_clockValid
-                || now() - m_clockStart < SaveDelayMs)
+            if (!isLoaded() || !m_saveNeeded || m_saving || !m_clockValid ||
+                now() - m_clockStart < SaveDelayMs)
                 return;
             m_saving = true;
             m_saveNeeded = false;
@@ -622,7 +624,8 @@ int QELVault::readVaultVersion()
     QUuid id;
     in >> format >> id >> type >> c;
     if (in.status() != QDataStream::Ok) {
-        QELLOG(Error) << "Cannot read version file" << path << "error" << "file too short";
+        QELLOG(Error) << "Cannot read version file" << path << "error"
+                      << "file too short";
         return 1;
     }
     SetId(id);

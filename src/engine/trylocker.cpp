@@ -2,8 +2,7 @@
 
 #include "engine/qelitem.h"
 
-TryLocker::TryLocker(const QELItem *item, bool write, int timeout)
-    : m_item(item)
+TryLocker::TryLocker(const QELItem *item, bool write, int timeout) : m_item(item)
 {
     if (!m_item)
         return;

@@ -16,12 +16,14 @@ QStringList languageList = {
     QStringLiteral("Nederlands"),
     QStringLiteral("English"),
     QString::fromUtf8("Espa\xc3\xb1ol"),
-    QString::fromUtf8("Fran\xc3\xa7" "ais"),
+    QString::fromUtf8("Fran\xc3\xa7"
+                      "ais"),
     QStringLiteral("Italiano"),
     QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e"),
     QString::fromUtf8("\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4"),
     QString::fromUtf8("Portugu\xc3\xaas"),
-    QString::fromUtf8("T\xc3\xbcrk\xc3\xa7" "e"),
+    QString::fromUtf8("T\xc3\xbcrk\xc3\xa7"
+                      "e"),
     QString::fromUtf8("\xe7\xae\x80\xe4\xbd\x93\xe4\xb8\xad\xe6\x96\x87\xe7\x89\x88"),
     QString::fromUtf8("\xe7\xb9\x81\xe9\xab\x94\xe4\xb8\xad\xe6\x96\x87\xe7\x89\x88"),
     // U+0627 U+0644 U+0652 U+0639 U+064E U+0631 U+064E U+0628 U+064A U+0651 U+0629
@@ -61,10 +63,10 @@ bool isUnmount = false;
 QString MainWindowState::makeBackupPath(int location)
 {
     if (location == 0)
-        return QStandardPaths::writableLocation(QStandardPaths::DataLocation)
-               + QStringLiteral("/Backup");
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-           + QStringLiteral("/Vantrel/Backup");
+        return QStandardPaths::writableLocation(QStandardPaths::DataLocation) +
+               QStringLiteral("/Backup");
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+           QStringLiteral("/Vantrel/Backup");
 }
 
 QString MainWindowState::makeArchivePath(const QString &backup, const QUuid &vaultId)
@@ -91,8 +93,8 @@ QString MainWindowState::mapSystemLocale(const QString &name)
     QString code = name;
     if (name == QLatin1String("zh_CN") || name == QLatin1String("zh_SG"))
         code = QStringLiteral("zh_CN");
-    else if (name == QLatin1String("zh_HK") || name == QLatin1String("zh_MO")
-             || name == QLatin1String("zh_TW"))
+    else if (name == QLatin1String("zh_HK") || name == QLatin1String("zh_MO") ||
+             name == QLatin1String("zh_TW"))
         code = QStringLiteral("zh_TW");
     else if (name.left(2) == QLatin1String("ar"))
         code = QStringLiteral("ar_AR");

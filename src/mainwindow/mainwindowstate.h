@@ -18,19 +18,19 @@
 class MainWindowState
 {
 public:
-    static QELKey key;              // master key of the current login
-    static QELCipher vaultCipher;   // cipher of the vault last worked on
-    static QString curLanguage;     // interface language code
-    static QString tempPath;        // the program's private temporary folder
-    static bool isRunOnUSB;         // the program runs from a flash drive
-    static QString mountPoint;      // that drive's mount point, ending in "/"
-    static QString backupPath;      // folder of backups and revision archives
-    static int backupLocation;      // 0 application data, 1 documents
-    static int numberOfBackups;     // backups kept when retentionBackup is on
-    static bool retentionBackup;    // prune old backups
-    static int mountType;           // 0 no drives, 1 mount loaded vaults
-    static QString archivePath;     // revision archive of the selected vault
-    static int archiveCount;        // vault files whose revisions are out of date
+    static QELKey key;            // master key of the current login
+    static QELCipher vaultCipher; // cipher of the vault last worked on
+    static QString curLanguage;   // interface language code
+    static QString tempPath;      // the program's private temporary folder
+    static bool isRunOnUSB;       // the program runs from a flash drive
+    static QString mountPoint;    // that drive's mount point, ending in "/"
+    static QString backupPath;    // folder of backups and revision archives
+    static int backupLocation;    // 0 application data, 1 documents
+    static int numberOfBackups;   // backups kept when retentionBackup is on
+    static bool retentionBackup;  // prune old backups
+    static int mountType;         // 0 no drives, 1 mount loaded vaults
+    static QString archivePath;   // revision archive of the selected vault
+    static int archiveCount;      // vault files whose revisions are out of date
     static QString updateReleaseNote;
     static QString updateLink;
 

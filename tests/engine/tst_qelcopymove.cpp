@@ -239,17 +239,28 @@ void TestQELCopyMove::refusals_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
-    QTest::newRow("into itself") << "A/Docs" << "A/Docs";
-    QTest::newRow("into its own folder") << "A/Docs/f" << "A/Docs";
-    QTest::newRow("below itself") << "A/Docs" << "A/Docs/sub";
-    QTest::newRow("a vault") << "A" << "B";
-    QTest::newRow("other key") << "A/Docs/f" << "C";
-    QTest::newRow("other cipher") << "A/Docs/f" << "D";
-    QTest::newRow("vault not loaded") << "A/Docs/f" << "E";
-    QTest::newRow("into a file") << "A/Docs/sub" << "A/Docs/f";
-    QTest::newRow("into the root") << "A/Docs/f" << "";
-    QTest::newRow("missing source") << "A/nope" << "B";
-    QTest::newRow("trailing slash") << "A/Docs/" << "B";
+    QTest::newRow("into itself") << "A/Docs"
+                                 << "A/Docs";
+    QTest::newRow("into its own folder") << "A/Docs/f"
+                                         << "A/Docs";
+    QTest::newRow("below itself") << "A/Docs"
+                                  << "A/Docs/sub";
+    QTest::newRow("a vault") << "A"
+                             << "B";
+    QTest::newRow("other key") << "A/Docs/f"
+                               << "C";
+    QTest::newRow("other cipher") << "A/Docs/f"
+                                  << "D";
+    QTest::newRow("vault not loaded") << "A/Docs/f"
+                                      << "E";
+    QTest::newRow("into a file") << "A/Docs/sub"
+                                 << "A/Docs/f";
+    QTest::newRow("into the root") << "A/Docs/f"
+                                   << "";
+    QTest::newRow("missing source") << "A/nope"
+                                    << "B";
+    QTest::newRow("trailing slash") << "A/Docs/"
+                                    << "B";
 }
 
 void TestQELCopyMove::refusals()

@@ -90,8 +90,8 @@ void TestQELFile::physicalPath()
     TestSupport::writeAll(src, "x");
     auto *f = new QELFile(m_vault, src);
     f->SetId(QUuid("{6ba7b810-9dad-11d1-80b4-00c04fd430c8}"));
-    QCOMPARE(f->getFullPhysicalFileName(), m_vault->getFullPhysicalVaultPath()
-                                               + "/6b/6ba7b8109dad11d180b400c04fd430c8");
+    QCOMPARE(f->getFullPhysicalFileName(),
+             m_vault->getFullPhysicalVaultPath() + "/6b/6ba7b8109dad11d180b400c04fd430c8");
     delete f;
     auto *g = static_cast<QELFile *>(m_vault->addFile(src));
     QVERIFY(QFileInfo(g->getFullPhysicalFileName()).absoluteDir().exists());

@@ -14,7 +14,8 @@
 #include "engine/qelvault.h"
 #include "support/testsupport.h"
 
-namespace {
+namespace
+{
 int fixedRandom(unsigned char *buf, int len)
 {
     memset(buf, 0x22, size_t(len));
@@ -98,7 +99,8 @@ QELVault *TestQELFileSystem::addVault(const QString &name)
 {
     const QString folder = m_dir.path() + "/" + name;
     QDir().mkpath(folder);
-    auto *v = static_cast<QELVault *>(root()->addVault(name, folder, QELCipherAES128, patternKey(2)));
+    auto *v =
+        static_cast<QELVault *>(root()->addVault(name, folder, QELCipherAES128, patternKey(2)));
     v->heartbeatTimer()->stop();
     v->setLoaded(true);
     return v;
@@ -298,13 +300,20 @@ void TestQELFileSystem::findItemByPath_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty") << "" << "<root>";
-    QTest::newRow("vault any case") << "private" << "Private";
-    QTest::newRow("file") << "Private/Taxes/a.txt" << "Private/Taxes/a.txt";
-    QTest::newRow("trailing") << "Private/" << "-";
-    QTest::newRow("leading") << "/Private" << "-";
-    QTest::newRow("through file") << "Private/Taxes/a.txt/b" << "-";
-    QTest::newRow("unknown") << "Nope" << "-";
+    QTest::newRow("empty") << ""
+                           << "<root>";
+    QTest::newRow("vault any case") << "private"
+                                    << "Private";
+    QTest::newRow("file") << "Private/Taxes/a.txt"
+                          << "Private/Taxes/a.txt";
+    QTest::newRow("trailing") << "Private/"
+                              << "-";
+    QTest::newRow("leading") << "/Private"
+                             << "-";
+    QTest::newRow("through file") << "Private/Taxes/a.txt/b"
+                                  << "-";
+    QTest::newRow("unknown") << "Nope"
+                             << "-";
 }
 
 void TestQELFileSystem::findItemByPath()
@@ -330,9 +339,12 @@ void TestQELFileSystem::rootOperations()
     QVERIFY(QELFileSystem::isVaultItem(addVault("Gone")));
     QVERIFY(!QELFileSystem::isFileItem(nullptr));
 
-    QELVault *v = root()->findItemByPath("Gone") ? static_cast<QELVault *>(root()->findItemByPath("Gone")) : nullptr;
+    QELVault *v = root()->findItemByPath("Gone")
+                      ? static_cast<QELVault *>(root()->findItemByPath("Gone"))
+                      : nullptr;
     QVERIFY(v);
-    auto *f = static_cast<QELFile *>(static_cast<QELItemContainer *>(v->addFolder("d"))->addFile("/x/a"));
+    auto *f =
+        static_cast<QELFile *>(static_cast<QELItemContainer *>(v->addFolder("d"))->addFile("/x/a"));
     const QString copy = f->getFullPhysicalFileName();
     QCOMPARE(v->save(), 0);
     QCOMPARE(v->saveVaultVersion(), 0);

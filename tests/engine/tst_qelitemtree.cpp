@@ -50,7 +50,8 @@ void TestQELItemTree::init()
     m_removed.clear();
     m_log.clear();
     QELItemContainer::setDelayedRemover([this](const QString &p) { m_removed << p; });
-    QELLogger::setConsoleSink([this](const QByteArray &line) { m_log << QString::fromLatin1(line); });
+    QELLogger::setConsoleSink(
+        [this](const QByteArray &line) { m_log << QString::fromLatin1(line); });
 }
 
 void TestQELItemTree::cleanup()
@@ -82,15 +83,24 @@ void TestQELItemTree::findItem_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected"); // full path of the result, "-" for null
-    QTest::newRow("slash") << "/" << "Private";
-    QTest::newRow("vault ignoring case") << "private" << "Private";
-    QTest::newRow("other vault name") << "Other" << "-";
-    QTest::newRow("first part not examined") << "Other/Taxes" << "Private/Taxes";
-    QTest::newRow("leading slash") << "/Taxes/2014.pdf" << "Private/Taxes/2014.pdf";
-    QTest::newRow("full") << "Private/Taxes/2014.pdf" << "Private/Taxes/2014.pdf";
-    QTest::newRow("through a file") << "Private/Taxes/2014.pdf/x" << "-";
-    QTest::newRow("trailing slash") << "Private/Taxes/" << "-";
-    QTest::newRow("missing") << "Private/Nope" << "-";
+    QTest::newRow("slash") << "/"
+                           << "Private";
+    QTest::newRow("vault ignoring case") << "private"
+                                         << "Private";
+    QTest::newRow("other vault name") << "Other"
+                                      << "-";
+    QTest::newRow("first part not examined") << "Other/Taxes"
+                                             << "Private/Taxes";
+    QTest::newRow("leading slash") << "/Taxes/2014.pdf"
+                                   << "Private/Taxes/2014.pdf";
+    QTest::newRow("full") << "Private/Taxes/2014.pdf"
+                          << "Private/Taxes/2014.pdf";
+    QTest::newRow("through a file") << "Private/Taxes/2014.pdf/x"
+                                    << "-";
+    QTest::newRow("trailing slash") << "Private/Taxes/"
+                                    << "-";
+    QTest::newRow("missing") << "Private/Nope"
+                             << "-";
 }
 
 void TestQELItemTree::findItem()
@@ -136,12 +146,18 @@ void TestQELItemTree::rename_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<bool>("throws");
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("case only") << "a" << "A" << false << QStringList{"a", "B"};
-    QTest::newRow("clash ignoring case") << "a" << "b" << true << QStringList{"a", "B"};
-    QTest::newRow("unknown old name") << "zz" << "c" << false << QStringList{"a", "B"};
-    QTest::newRow("plain") << "a" << "c" << false << QStringList{"c", "B"};
-    QTest::newRow("dot dot refused") << "a" << ".." << true << QStringList{"a", "B"};
-    QTest::newRow("control char refused") << "a" << "x\ny" << true << QStringList{"a", "B"};
+    QTest::newRow("case only") << "a"
+                               << "A" << false << QStringList{"a", "B"};
+    QTest::newRow("clash ignoring case") << "a"
+                                         << "b" << true << QStringList{"a", "B"};
+    QTest::newRow("unknown old name") << "zz"
+                                      << "c" << false << QStringList{"a", "B"};
+    QTest::newRow("plain") << "a"
+                           << "c" << false << QStringList{"c", "B"};
+    QTest::newRow("dot dot refused") << "a"
+                                     << ".." << true << QStringList{"a", "B"};
+    QTest::newRow("control char refused") << "a"
+                                          << "x\ny" << true << QStringList{"a", "B"};
 }
 
 void TestQELItemTree::rename()
@@ -242,7 +258,7 @@ void TestQELItemTree::recordBytes()
                                     "0000000000000007");
     // QDateTime at 5.4: Julian day (qint64), ms of day (quint32), spec (0 local).
     const QByteArray date = QByteArray::fromHex("0000000000257c54") // 2456660
-                            + QByteArray::fromHex("00a8888e")         // 11045006 ms
+                            + QByteArray::fromHex("00a8888e")       // 11045006 ms
                             + QByteArray::fromHex("00");
     expected += date + date;
     QCOMPARE(bytes.toHex(), expected.toHex());

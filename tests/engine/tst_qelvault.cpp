@@ -18,7 +18,8 @@
 #include "support/filesizelimit.h"
 #include "support/testsupport.h"
 
-namespace {
+namespace
+{
 qint64 fakeNow = 0;
 
 int fixedRandom(unsigned char *buf, int len)
@@ -36,8 +37,7 @@ QELKey fixedKey(char seed = 0)
 }
 
 // A drive worker that records what the vault asks of it.
-struct FakeWorker : QELDriveWorker
-{
+struct FakeWorker : QELDriveWorker {
     static QStringList calls;
     int mountDir(QELVault *v) override
     {
@@ -188,8 +188,12 @@ void TestQELVault::goldenEmptyIndex()
     QCOMPARE(QELContainerIO::read(v->getVaultIdxFileName(), v->key, &payload), 0);
     QCOMPARE(payload.toHex(), QByteArray("00000003"
                                          "000000020056"
-                                         "0000000000258560" "0187fba8" "00"
-                                         "0000000000258560" "0187fba8" "00"));
+                                         "0000000000258560"
+                                         "0187fba8"
+                                         "00"
+                                         "0000000000258560"
+                                         "0187fba8"
+                                         "00"));
 }
 
 void TestQELVault::loadFailures_data()
@@ -200,11 +204,11 @@ void TestQELVault::loadFailures_data()
     QTest::newRow("parent is a file")
         << record(1, "Private", "a.txt") + record(1, "Private/a.txt", "b")
         << "Invalid parent path in archive.";
-    QTest::newRow("missing parent") << record(2, "Private/nope", "b")
-                                    << "Invalid parent path in archive.";
+    QTest::newRow("missing parent")
+        << record(2, "Private/nope", "b") << "Invalid parent path in archive.";
     QTest::newRow("dot dot name") << record(2, "Private", "..") << "Invalid item name in archive.";
-    QTest::newRow("slash in name") << record(1, "Private", "a/b")
-                                   << "Invalid item name in archive.";
+    QTest::newRow("slash in name")
+        << record(1, "Private", "a/b") << "Invalid item name in archive.";
 }
 
 void TestQELVault::loadFailures()
@@ -420,12 +424,14 @@ void TestQELVault::versionFile()
     QUuid id;
     QString name;
     QELCipher c = QELCipherAES128;
-    QCOMPARE(QELFileSystem::getVaultInfo(v->getFullPhysicalVaultPath() + "/version.dat", id, name, c),
-             1);
+    QCOMPARE(
+        QELFileSystem::getVaultInfo(v->getFullPhysicalVaultPath() + "/version.dat", id, name, c),
+        1);
     QCOMPARE(QELFileSystem::getVaultInfo(m_dir.path() + "/none.dat", id, name, c), 1);
     QVERIFY(TestSupport::writeAll(v->getFullPhysicalVaultPath() + "/version.dat", bytes));
-    QCOMPARE(QELFileSystem::getVaultInfo(v->getFullPhysicalVaultPath() + "/version.dat", id, name, c),
-             0);
+    QCOMPARE(
+        QELFileSystem::getVaultInfo(v->getFullPhysicalVaultPath() + "/version.dat", id, name, c),
+        0);
     QCOMPARE(id, u);
     QCOMPARE(name, QString("V"));
     QCOMPARE(c, QELCipherAES512);
@@ -467,7 +473,8 @@ void TestQELVault::createFileCodes()
     QELItem *made = v->createFile("/Taxes", "new.txt");
     QVERIFY(made);
     QCOMPARE(made->parent, static_cast<QELItem *>(taxes));
-    QVERIFY(QFileInfo(static_cast<QELFile *>(made)->getFullPhysicalFileName()).absoluteDir().exists());
+    QVERIFY(
+        QFileInfo(static_cast<QELFile *>(made)->getFullPhysicalFileName()).absoluteDir().exists());
     v->setLoaded(false);
     QVERIFY(!v->createFile("/", "other.txt"));
 }

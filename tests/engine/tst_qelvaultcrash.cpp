@@ -2,8 +2,8 @@
 
 #include <QProcess>
 
-#include <cstdio>
 #include <QRandomGenerator>
+#include <cstdio>
 
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"

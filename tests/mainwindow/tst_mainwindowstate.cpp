@@ -43,7 +43,8 @@ void TestMainWindowState::tables()
                           "pt_PT", "tk_TK", "zh_CN", "zh_TW", "ar_AR"}));
     QCOMPARE(languageList.at(0), QString("Deutsch"));
     QCOMPARE(languageList.at(3), QString::fromUtf8("Espa\xc3\xb1ol"));
-    QCOMPARE(languageList.at(9), QString::fromUtf8("T\xc3\xbcrk\xc3\xa7" "e"));
+    QCOMPARE(languageList.at(9), QString::fromUtf8("T\xc3\xbcrk\xc3\xa7"
+                                                   "e"));
     QCOMPARE(languageList.at(10), QString::fromUtf8("简体中文版"));
     QCOMPARE(languageList.at(11), QString::fromUtf8("繁體中文版"));
     const QVector<uint> arabic = {0x0627, 0x0644, 0x0652, 0x0639, 0x064E, 0x0631,
@@ -62,25 +63,35 @@ void TestMainWindowState::startupLanguage_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("rtl");
     QTest::newRow("argument wins") << QStringList{"vantrel", "-lang", "de_DE"} << "fr_FR"
-                                   << "en_US" << "de_DE" << 1 << false;
+                                   << "en_US"
+                                   << "de_DE" << 1 << false;
     QTest::newRow("-lang last is ignored") << QStringList{"vantrel", "-lang"} << "fr_FR"
-                                           << "en_US" << "fr_FR" << 5 << false;
-    QTest::newRow("unknown code kept") << QStringList{"vantrel"} << "sv_SE" << "en_US" << "sv_SE"
-                                       << 0 << false;
-    QTest::newRow("empty: Korean locale") << QStringList{"vantrel"} << "" << "ko_KR" << "en_US"
-                                          << 3 << false;
-    QTest::newRow("empty: Turkish locale") << QStringList{"vantrel"} << "" << "tr_TR" << "en_US"
-                                           << 3 << false;
-    QTest::newRow("empty: Arabic locale") << QStringList{"vantrel"} << "" << "ar_EG" << "ar_AR"
-                                          << 13 << true;
-    QTest::newRow("empty: Singapore") << QStringList{"vantrel"} << "" << "zh_SG" << "zh_CN" << 11
-                                      << false;
-    QTest::newRow("empty: Macau") << QStringList{"vantrel"} << "" << "zh_MO" << "zh_TW" << 12
-                                  << false;
-    QTest::newRow("empty: Japanese") << QStringList{"vantrel"} << "" << "ja_JP" << "ja_JP" << 7
-                                     << false;
+                                           << "en_US"
+                                           << "fr_FR" << 5 << false;
+    QTest::newRow("unknown code kept") << QStringList{"vantrel"} << "sv_SE"
+                                       << "en_US"
+                                       << "sv_SE" << 0 << false;
+    QTest::newRow("empty: Korean locale") << QStringList{"vantrel"} << ""
+                                          << "ko_KR"
+                                          << "en_US" << 3 << false;
+    QTest::newRow("empty: Turkish locale") << QStringList{"vantrel"} << ""
+                                           << "tr_TR"
+                                           << "en_US" << 3 << false;
+    QTest::newRow("empty: Arabic locale") << QStringList{"vantrel"} << ""
+                                          << "ar_EG"
+                                          << "ar_AR" << 13 << true;
+    QTest::newRow("empty: Singapore") << QStringList{"vantrel"} << ""
+                                      << "zh_SG"
+                                      << "zh_CN" << 11 << false;
+    QTest::newRow("empty: Macau") << QStringList{"vantrel"} << ""
+                                  << "zh_MO"
+                                  << "zh_TW" << 12 << false;
+    QTest::newRow("empty: Japanese") << QStringList{"vantrel"} << ""
+                                     << "ja_JP"
+                                     << "ja_JP" << 7 << false;
     QTest::newRow("argument ar") << QStringList{"vantrel", "-d", "-lang", "ar_AR"} << ""
-                                 << "en_US" << "ar_AR" << 13 << true;
+                                 << "en_US"
+                                 << "ar_AR" << 13 << true;
 }
 
 void TestMainWindowState::startupLanguage()
@@ -107,11 +118,12 @@ void TestMainWindowState::folders()
     QCOMPARE(MainWindowState::makeBackupPath(0),
              QStandardPaths::writableLocation(QStandardPaths::DataLocation) + "/Backup");
     QCOMPARE(MainWindowState::makeBackupPath(1),
-             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                 + "/Vantrel/Backup");
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                 "/Vantrel/Backup");
     QStandardPaths::setTestModeEnabled(false);
-    QCOMPARE(MainWindowState::makeArchivePath("/b", QUuid("{6ba7b810-9dad-11d1-80b4-00c04fd430c8}")),
-             QString("/b/{6ba7b810-9dad-11d1-80b4-00c04fd430c8}/archive/"));
+    QCOMPARE(
+        MainWindowState::makeArchivePath("/b", QUuid("{6ba7b810-9dad-11d1-80b4-00c04fd430c8}")),
+        QString("/b/{6ba7b810-9dad-11d1-80b4-00c04fd430c8}/archive/"));
 }
 
 void TestMainWindowState::privateTempFolder()
