@@ -47,15 +47,23 @@ void QELExpiredDate::restart(const QDateTime &date)
 {
     if (!stopAndWait(1000))
         QELLOG(Error) << "PasswordExpire thread failed to terminate";
-    setExpiredDate(date);
+    {
+        QMutexLocker lock(&mutex);
+        expiredDate = date;
+        stopRequested.storeRelease(0);
+    }
     start(QThread::LowestPriority);
 }
 
 void QELExpiredDate::run()
 {
+    // The stop request is cleared by restart() (and the constructor), never
+    // here: a stop() that comes between start() and the first instruction of
+    // the run must not be lost.
     QMutexLocker lock(&mutex);
-    stopRequested.storeRelease(0);
     for (;;) {
+        if (stopRequested.loadAcquire())
+            return;
         if (expiredDate < QDateTime::currentDateTime()) {
             lock.unlock();
             emit expired();

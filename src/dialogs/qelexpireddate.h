@@ -32,7 +32,7 @@ public:
     // thread is no longer running.
     bool stopAndWait(unsigned long timeoutMs = 1000);
     // Stops a running reminder, sets the new moment and starts it again at
-    // the lowest priority.
+    // the lowest priority. Use this rather than start() after a stop().
     void restart(const QDateTime &date);
 
 signals:

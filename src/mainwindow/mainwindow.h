@@ -94,6 +94,7 @@ public:
     int doUnlock(const QString &password);
     int loginFailureCount() const { return loginFailures; }
     bool isUnlockedState() const { return isUnlocked; }
+    void setBusyForTest(bool value) { isBusy = value; }
     // The password-age reminder, made on first use.
     QELExpiredDate *passwordReminder();
     // Test seam: the length of each of the 100 slices of the wait after ten

@@ -60,6 +60,10 @@ QString MainWindow::vaultNameRefusal(const QString &name)
 QString MainWindow::newVaultRefusal(const QString &folder) const
 {
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString name = QFileInfo(clean).fileName();
+    const QString nameRefusal = vaultNameRefusal(name);
+    if (!nameRefusal.isEmpty() && !QELFileSystem::getInstance()->getItem(name))
+        return nameRefusal;
     for (const char *file : kVaultFiles) {
         if (QFileInfo::exists(clean + QLatin1Char('/') + QLatin1String(file)))
             return tr("The selected folder already holds a vault. Use \"Add Existing Vault\" to "
@@ -76,7 +80,7 @@ QString MainWindow::newVaultRefusal(const QString &folder) const
                       "choose another folder.")
                 .arg(vault->GetName());
     }
-    return vaultNameRefusal(QFileInfo(clean).fileName());
+    return nameRefusal;
 }
 
 QString MainWindow::chooseVaultFolder(const QString &title, bool forNew)

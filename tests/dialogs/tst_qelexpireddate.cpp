@@ -14,6 +14,7 @@ private slots:
     void momentEqualToNowWaitsForTheNextCheck();
     void stopDuringSleepEndsAtOnceWithoutSignal();
     void restartWatchesTheNewMoment();
+    void stopRightAfterStartIsNotLost();
     void laterMomentWhileRunningDelaysTheSignal();
     void destructorEndsARunningThread();
 };
@@ -86,6 +87,16 @@ void TestExpiredDate::restartWatchesTheNewMoment()
     reminder.restart(QDateTime::currentDateTime().addSecs(-1));
     QVERIFY(reminder.wait(3000));
     QCOMPARE(spy.count(), 1);
+}
+
+void TestExpiredDate::stopRightAfterStartIsNotLost()
+{
+    for (int i = 0; i < 20; ++i) {
+        QELExpiredDate reminder; // 10 s interval
+        reminder.restart(QDateTime::currentDateTime().addDays(1));
+        reminder.stop();
+        QVERIFY(reminder.wait(3000));
+    }
 }
 
 void TestExpiredDate::laterMomentWhileRunningDelaysTheSignal()
