@@ -11,13 +11,13 @@
 #include "mainwindow/mainwindowstate.h"
 
 class MainWindowForm;
-class QELExpiredDate;
-class QELVault;
 class QELCryptoThread;
 class QELItem;
 class QELProgressDialog;
 class QCloseEvent;
 class QFileSystemModel;
+class QELExpiredDate;
+class QELVault;
 class QLockFile;
 class QTimer;
 class QTranslator;
@@ -27,6 +27,10 @@ class QTranslator;
 //   mainwindow.cpp           construction, form completion, start-up steps
 //   mainwindow_settings.cpp  window settings and interface language
 //   mainwindow_messages.cpp  messages, inactivity timer, view mode, exit
+//   mainwindow_login.cpp     the login page and the unlock
+//   mainwindow_lock.cpp      Lock and the inactivity lock
+//   mainwindow_password.cpp  the password change and its reminder
+//   mainwindow_newvault.cpp  New Vault and Add Existing Vault
 //
 // Every pointer member is null until the start-up sequence makes its object,
 // and the destructor deletes only what was made, so a window whose start-up
@@ -74,16 +78,6 @@ public:
 
     MainWindowForm *form() const { return ui; }
     QTimer *inactivityTimer() const { return autoLockTimer; }
-    bool vaultIsOpened() const { return vaultOpened; }
-    void setVaultOpened(bool opened) { vaultOpened = opened; }
-    int minutesOfTimeOutSetting() const { return minutesOfTimeOut; }
-    int encryptionMethodSetting() const { return encryptionMethod; }
-    int daysOfPasswordRemindSetting() const { return daysOfPasswordRemind; }
-    QDateTime lastChangedPasswordDateSetting() const { return lastChangedPasswordDate; }
-    QString passwordHintSetting() const { return passwordHint; }
-    bool doNotShowHowToSetting() const { return doNotShowHowTo; }
-    QString configFilePath() const { return configFile; }
-    void setConfigFilePath(const QString &path) { configFile = path; }
 
     // --- login, unlock and lock (mainwindow_login.cpp, mainwindow_lock.cpp)
     // Opens the container at path for reading with the key and closes it:
@@ -114,6 +108,17 @@ public:
     // Why a vault name cannot be used, or an empty string.
     static QString vaultNameRefusal(const QString &name);
 
+    bool vaultIsOpened() const { return vaultOpened; }
+    void setVaultOpened(bool opened) { vaultOpened = opened; }
+    int minutesOfTimeOutSetting() const { return minutesOfTimeOut; }
+    int encryptionMethodSetting() const { return encryptionMethod; }
+    int daysOfPasswordRemindSetting() const { return daysOfPasswordRemind; }
+    QDateTime lastChangedPasswordDateSetting() const { return lastChangedPasswordDate; }
+    QString passwordHintSetting() const { return passwordHint; }
+    bool doNotShowHowToSetting() const { return doNotShowHowTo; }
+    QString configFilePath() const { return configFile; }
+    void setConfigFilePath(const QString &path) { configFile = path; }
+
     // The process-wide login state (MainWindow::key, MainWindow::mountType,
     // ...) is inherited from MainWindowState.
 
@@ -129,12 +134,7 @@ public slots:
     void startTimeOut();
     void stopTimeOut();
     void timeout_timer();
-
-    void on_actionThumbnail_triggered();
-    void on_actionExit_triggered();
-    void on_actionLock_triggered();
-    void on_cboLanguage_currentIndexChanged(int index);
-
+    // login page, lock and vault lifecycle
     void on_btnLogin_clicked(bool checked);
     void on_ledPassword_returnPressed();
     void on_ledPassword_textChanged(const QString &text);
@@ -145,6 +145,11 @@ public slots:
     void on_actionNew_Vault_triggered();
     void on_actionAdd_Existing_Vault_triggered();
 
+    void on_actionThumbnail_triggered();
+    void on_actionExit_triggered();
+    void on_actionLock_triggered();
+    void on_cboLanguage_currentIndexChanged(int index);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     // The system locale's name ("de_DE"); a seam for tests.
@@ -152,6 +157,20 @@ protected:
 
 private:
     void removeTranslator();
+    // Login, lock and the vault lifecycle (mainwindow_login.cpp, _lock.cpp,
+    // _password.cpp, _newvault.cpp).
+    void finishLogin();
+    void waitAfterLoginFailures();
+    bool recreateMissingFlashVault(QELVault *vault);
+    void wireVault(QELVault *vault, bool withScans);
+    void unwireVault(QELVault *vault);
+    void refreshAfterVaultChange();
+    QString chooseVaultFolder(const QString &title, bool forNew);
+    bool askText(const QString &title, const QString &label, bool password, QString *text);
+    QString vaultListPath() const;
+    QELExpiredDate *reminder = nullptr;
+    static int loginWaitSliceMs;
+    static AppDriveSerial appDriveSerial;
 
     bool startAborted = false;
     QELProgressDialog *progressDialog = nullptr;
@@ -191,20 +210,6 @@ private:
 
     static MessageResponder messageResponder;
 
-    // Login, lock and the vault lifecycle (mainwindow_login.cpp, _lock.cpp,
-    // _password.cpp, _newvault.cpp).
-    void finishLogin();
-    void waitAfterLoginFailures();
-    bool recreateMissingFlashVault(QELVault *vault);
-    void wireVault(QELVault *vault, bool withScans);
-    void unwireVault(QELVault *vault);
-    void refreshAfterVaultChange();
-    QString chooseVaultFolder(const QString &title, bool forNew);
-    bool askText(const QString &title, const QString &label, bool password, QString *text);
-    QString vaultListPath() const;
-    QELExpiredDate *reminder = nullptr;
-    static int loginWaitSliceMs;
-    static AppDriveSerial appDriveSerial;
 };
 
 // The interface language tables (languageList, languageListShort) are
