@@ -27,10 +27,6 @@ class QTranslator;
 //   mainwindow.cpp           construction, form completion, start-up steps
 //   mainwindow_settings.cpp  window settings and interface language
 //   mainwindow_messages.cpp  messages, inactivity timer, view mode, exit
-//   mainwindow_login.cpp     the login page and the unlock
-//   mainwindow_lock.cpp      Lock and the inactivity lock
-//   mainwindow_password.cpp  the password change and its reminder
-//   mainwindow_newvault.cpp  New Vault and Add Existing Vault
 //
 // Every pointer member is null until the start-up sequence makes its object,
 // and the destructor deletes only what was made, so a window whose start-up
@@ -209,7 +205,6 @@ private:
     QNetworkAccessManager downloadManager;
 
     static MessageResponder messageResponder;
-
 };
 
 // The interface language tables (languageList, languageListShort) are
