@@ -56,6 +56,27 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// With VANTREL_SCREENSHOT_DIR set, saves a picture of the widget there, so
+// that the pages can be looked at.
+void shot(QWidget *w, const char *name)
+{
+    const QByteArray dir = qgetenv("VANTREL_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
+}
+
+// Types the folder into the chooser's name field, as a user would, and
+// confirms it.
+void pickFolder(QELFileDialog *dialog, const QString &folder)
+{
+    dialog->selectFile(folder);
+    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        edit->setText(folder);
+    dialog->accept();
+}
+
 // Empties the vault tree as at a fresh start of the program.
 void resetTree()
 {
@@ -217,12 +238,14 @@ void tst_mainwindowlogin::rightPasswordLoadsVaults()
     makeFixture(kPassword);
     startWindow();
     QVERIFY(!m_window->form()->btnLogin->isEnabled());
+    shot(m_window.data(), "login-page");
     QTest::keyClicks(m_window->form()->ledPassword, kPassword);
     QVERIFY(m_window->form()->btnLogin->isEnabled());
     QTest::mouseClick(m_window->form()->btnLogin, Qt::LeftButton);
 
     QCOMPARE(m_messages.size(), 0);
     QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 1);
+    shot(m_window.data(), "browser-page");
     QVERIFY(m_window->isUnlockedState());
     QVERIFY(MainWindow::key == QELKey(kPassword));
     QELVault *docs = vaultNamed(QStringLiteral("Docs"));
@@ -426,6 +449,7 @@ void tst_mainwindowlogin::passwordChangeThenRestart()
         QTest::keyClicks(d->findChild<QLineEdit *>(QStringLiteral("lneRePassword")), newPassword);
         QTest::keyClicks(d->findChild<QLineEdit *>(QStringLiteral("passwordHint")),
                          QStringLiteral("another"));
+        shot(d, "change-password");
         QTest::mouseClick(d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
     });
@@ -457,6 +481,7 @@ void tst_mainwindowlogin::passwordChangeThenRestart()
     // The hint shows on the login page after a lock.
     m_window->form()->actionLock->trigger();
     QVERIFY(m_window->form()->passwordHint->isVisible());
+    shot(m_window.data(), "login-page-with-hint");
 }
 
 void tst_mainwindowlogin::wrongCurrentPasswordAsksAgain()
@@ -499,11 +524,11 @@ void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
         auto *fd = qobject_cast<QELFileDialog *>(dlg);
         QVERIFY(fd);
         QCOMPARE(fd->acceptMode(), QFileDialog::AcceptSave);
-        fd->selectFile(folder);
-        fd->accept();
+        shot(fd, "new-vault-folder");
+        pickFolder(fd, folder);
     });
     m_window->form()->actionNew_Vault->trigger();
-    QCOMPARE(m_messages.size(), 0);
+    QVERIFY2(m_messages.isEmpty(), m_messages.isEmpty() ? "" : qPrintable(m_messages[0].text));
     QELVault *photos = vaultNamed(QStringLiteral("Photos"));
     QVERIFY(photos);
     QVERIFY(photos->isLoaded());
@@ -539,8 +564,7 @@ void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
     DialogSession::setResponder([&](QDialog *dlg) {
         if (auto *fd = qobject_cast<QELFileDialog *>(dlg)) {
             QCOMPARE(fd->acceptMode(), QFileDialog::AcceptOpen);
-            fd->selectFile(folder);
-            fd->accept();
+            pickFolder(fd, folder);
             return;
         }
         auto *input = qobject_cast<QInputDialog *>(dlg);
@@ -616,8 +640,7 @@ void tst_mainwindowlogin::newVaultRefusals()
     DialogSession::setResponder([&](QDialog *dlg) {
         auto *fd = qobject_cast<QELFileDialog *>(dlg);
         QVERIFY(fd);
-        fd->selectFile(folder);
-        fd->accept();
+        pickFolder(fd, folder);
     });
     m_window->form()->actionNew_Vault->trigger();
     QCOMPARE(m_messages.size(), 1);
@@ -639,8 +662,7 @@ void tst_mainwindowlogin::addExistingRefusals()
     DialogSession::setResponder([&](QDialog *dlg) {
         auto *fd = qobject_cast<QELFileDialog *>(dlg);
         QVERIFY(fd);
-        fd->selectFile(empty);
-        fd->accept();
+        pickFolder(fd, empty);
     });
     m_window->form()->actionAdd_Existing_Vault->trigger();
     QCOMPARE(m_messages.size(), 1);
@@ -670,8 +692,7 @@ void tst_mainwindowlogin::addExistingRefusals()
         int prompts = 0;
         DialogSession::setResponder([&](QDialog *dlg) {
             if (auto *fd = qobject_cast<QELFileDialog *>(dlg)) {
-                fd->selectFile(other);
-                fd->accept();
+                pickFolder(fd, other);
                 return;
             }
             auto *input = qobject_cast<QInputDialog *>(dlg);
