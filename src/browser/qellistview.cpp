@@ -1,0 +1,156 @@
+#include "browser/qellistview.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <cstdio>
+
+#include "browser/qelview.h"
+#include "core/qellogger.h"
+#include "engine/qelitem.h"
+
+QELListView::QELListView(QWidget *parent) : QListView(parent)
+{
+    setWrapping(true);
+    setDragEnabled(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setViewMode(QListView::IconMode);
+}
+
+void QELListView::setModel(QAbstractItemModel *model)
+{
+    QListView::setModel(model);
+    const QString name = model ? model->objectName() : QString();
+    const bool plain = name == QLatin1String("QELFileSystemModel") ||
+                       name == QLatin1String("QELFileSystemTreeModel") ||
+                       name == QLatin1String("LocalFileSystemModel");
+    QPalette pal = palette();
+    pal.setBrush(QPalette::All, QPalette::Base,
+                 QBrush(plain ? QColor(Qt::white) : QColor(245, 244, 237)));
+    setPalette(pal);
+}
+
+QList<QELItem *> QELListView::getSelectedQELItems()
+{
+    return QELView::itemsOfIndexes(model(), selectedIndexes());
+}
+
+void QELListView::promisedDragStart()
+{
+    if (promisedDragStarted)
+        return;
+    promisedDragStarted = true;
+    promisedDragItems.clear();
+    for (QELItem *item : getSelectedQELItems())
+        promisedDragItems << item->GetFullDisplayPath();
+}
+
+void QELListView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    QAbstractItemView::mousePressEvent(event);
+    promisedDragStarted = false;
+    if (!selectionModel())
+        return;
+    if (event->button() == Qt::LeftButton) {
+        dragStartPosition = event->pos();
+        if (index.row() == -1) {
+            clearSelection();
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
+        } else {
+            emit clicked(selectionModel()->currentIndex());
+        }
+    } else {
+        emit clicked(selectionModel()->currentIndex());
+    }
+}
+
+void QELListView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QListView::mouseMoveEvent(event);
+        return;
+    }
+    if ((event->pos() - dragStartPosition).manhattanLength() >= QApplication::startDragDistance())
+        startDrag();
+}
+
+void QELListView::keyPressEvent(QKeyEvent *event)
+{
+    QAbstractItemView::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return && selectionModel())
+        emit doubleClicked(selectionModel()->currentIndex());
+}
+
+void QELListView::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    QELView::paint(this);
+}
+
+void QELListView::dragEnterEvent(QDragEnterEvent *event)
+{
+    QAbstractItemView::dragEnterEvent(event);
+    QELView::dragEnter(event);
+}
+
+void QELListView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+    QListView::dragLeaveEvent(event);
+}
+
+void QELListView::execDrag(QDrag *drag)
+{
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
+}
+
+void QELListView::startDrag()
+{
+    promisedDragStart();
+    QELView::startItemDrag(this, model(), getSelectedQELItems(),
+                           [this](QDrag *drag) { execDrag(drag); });
+}
+
+QStringList QELListView::getSelectedItemNames()
+{
+    QStringList names;
+    for (QELItem *item : getSelectedQELItems())
+        names << item->GetDisplayName();
+    return names;
+}
+
+bool QELListView::isSelectedItem(QELItem *item)
+{
+    return getSelectedQELItems().contains(item);
+}
+
+QList<QUrl> QELListView::prepareUrls(const QList<QELItem *> &items, const QString &folder)
+{
+    QELLOG(Debug) << "prepare urls listview";
+    QList<QUrl> urls;
+    for (QELItem *item : items)
+        if (item && prepareItem(item, folder))
+            urls << QUrl::fromLocalFile(folder + QLatin1Char('/') + item->GetDisplayName());
+    return urls;
+}
+
+bool QELListView::prepareItem(QELItem *item, const QString &folder)
+{
+    if (QGuiApplication::mouseButtons() != Qt::LeftButton) {
+        fprintf(stderr, "returning as mouse is not released yet\n");
+        return false;
+    }
+    QString error;
+    const bool ok = QELView::extractFileAtPath(item, folder, &error);
+    if (!error.isEmpty())
+        QMessageBox::warning(this, window()->windowTitle(), error);
+    return ok;
+}
