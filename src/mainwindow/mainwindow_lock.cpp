@@ -14,8 +14,9 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 
+#include "browser/qelfilewatcher.h"
+#include "browser/qelsearchindex.h"
 #include "core/qelexception.h"
-#include "core/qellogger.h"
 #include "dialogs/qelexpireddate.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
@@ -45,6 +46,12 @@ void MainWindow::on_actionLock_triggered()
     ui->centralStackedWidget->setCurrentIndex(0);
     statusBar()->clearMessage();
     ui->qSearchLed->setEnabled(false);
+    // The decrypted working copies go: those the window's watcher knows and
+    // anything else in the private copies folder.
+    const QList<QELFileWatcher *> watchers = findChildren<QELFileWatcher *>();
+    for (QELFileWatcher *watcher : watchers)
+        watcher->removeWatchingFiles();
+    QELFileWatcher::wipeCopiesFolder();
     ui->actionDetails->setEnabled(false);
     ui->actionList->setEnabled(false);
     ui->actionThumbnail->setEnabled(false);
@@ -69,6 +76,7 @@ void MainWindow::on_actionLock_triggered()
                             {QApplication::translate("MainWindowClass", "OK")});
             }
         }
+        refreshAfterVaultChange();
     }
 
     setToolBarButtons(false);
@@ -77,5 +85,6 @@ void MainWindow::on_actionLock_triggered()
     ui->lblVaultStatus->hide();
     ui->passwordHint->setVisible(!passwordHint.isEmpty());
     ui->ledPassword->setFocus();
-    QELLOG(Info) << "Application locked";
+    // With the vaults unloaded the index holds their names only.
+    QELSearchIndex::getInstance()->rebuild(QELFileSystem::getInstance());
 }

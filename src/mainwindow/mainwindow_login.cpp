@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "browser/qelfilesystemtreemodel.h"
+#include "browser/qelsearchindex.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "core/qelsettings.h"
@@ -156,7 +158,9 @@ void MainWindow::finishLogin()
     setWindowTitle(productTitle());
     QELLOG(Info) << "Logon succesful.";
     setToolBarButtons(true);
+    QELFileSystemTreeModel::getInstance(this)->setRootItem(QELFileSystem::getInstance());
     refreshAfterVaultChange();
+    QELSearchIndex::getInstance()->rebuild(QELFileSystem::getInstance());
 
     if (daysOfPasswordRemind > 0)
         passwordReminder()->restart(lastChangedPasswordDate.addDays(daysOfPasswordRemind));
@@ -328,8 +332,7 @@ void MainWindow::unwireVault(QELVault *vault)
 // or their loaded state changed.
 void MainWindow::refreshAfterVaultChange()
 {
-    if (isScreenLocked())
-        return;
+    QELFileSystemTreeModel::getInstance(this)->setRootItem(QELFileSystem::getInstance());
 }
 
 void MainWindow::on_btnVirKeyBoard_clicked()

@@ -12,6 +12,8 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 
+#include "browser/qelfilewatcher.h"
+#include "browser/qelsearchindex.h"
 #include "core/qelsettings.h"
 #include "dialogs/changepassworddialog.h"
 #include "dialogs/dialogsession.h"
@@ -346,6 +348,14 @@ void tst_mainwindowlogin::lockClosesDialogsAndUnloadsVaults()
     login(kPassword);
     QELVault *docs = vaultNamed(QStringLiteral("Docs"));
     QVERIFY(docs && docs->isLoaded());
+    QCOMPARE(QELSearchIndex::getInstance()->searchItems(QStringLiteral("do")).size(), 1);
+    // A decrypted working copy lying in the private copies folder.
+    const QString copy = QELFileWatcher::copiesFolder() + QStringLiteral("/opened.txt");
+    {
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("plain text of a vault file");
+    }
 
     // A plain message box child of the window, not tied to the lock, and a
     // dialog tied to it: Lock closes both.
@@ -366,6 +376,8 @@ void tst_mainwindowlogin::lockClosesDialogsAndUnloadsVaults()
     QVERIFY(!m_window->form()->actionLock->isVisible());
     QVERIFY(!m_window->form()->qSearchLed->isEnabled());
     QVERIFY(!m_window->form()->passwordHint->isVisible()); // no hint stored
+    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(QELSearchIndex::getInstance()->searchItems(QStringLiteral("docs")).size(), 1);
 }
 
 void tst_mainwindowlogin::lockWhileBusyKeepsVaultsLoaded()
