@@ -90,10 +90,6 @@ public:
     // Test seam: the length of each of the 100 slices of the wait after ten
     // wrong passwords (600 ms).
     static void setLoginWaitSliceMs(int ms);
-    // Test seam: the serial number of the flash drive the program runs from
-    // (looked up from MainWindow::mountPoint when not set).
-    using AppDriveSerial = std::function<QString()>;
-    static void setAppDriveSerial(AppDriveSerial serial);
 
     // --- new and existing vaults (mainwindow_newvault.cpp)
     // Makes a vault in the folder (created when missing); null when it was
@@ -166,7 +162,6 @@ private:
     QString vaultListPath() const;
     QELExpiredDate *reminder = nullptr;
     static int loginWaitSliceMs;
-    static AppDriveSerial appDriveSerial;
 
     bool startAborted = false;
     QELProgressDialog *progressDialog = nullptr;

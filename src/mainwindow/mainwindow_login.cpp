@@ -34,7 +34,6 @@
 #include "mainwindow/mainwindowform.h"
 
 int MainWindow::loginWaitSliceMs = 600;
-MainWindow::AppDriveSerial MainWindow::appDriveSerial;
 
 namespace
 {
@@ -47,11 +46,6 @@ QString productTitle()
 void MainWindow::setLoginWaitSliceMs(int ms)
 {
     loginWaitSliceMs = ms;
-}
-
-void MainWindow::setAppDriveSerial(AppDriveSerial serial)
-{
-    appDriveSerial = std::move(serial);
 }
 
 QELExpiredDate *MainWindow::passwordReminder()
@@ -249,9 +243,8 @@ bool MainWindow::recreateMissingFlashVault(QELVault *vault)
 {
     if (!isFlashVaultType(vault->vaultType) || !MainWindow::isRunOnUSB)
         return true;
-    const QString appSerial = appDriveSerial ? appDriveSerial()
-                                             : QELStickManager::getSerialByPath(MainWindow::mountPoint);
-    if (appSerial.isEmpty() || (!appDriveSerial && !QELStickManager::isFlashDriveAvailable(appSerial)))
+    const QString appSerial = QELStickManager::getSerialByPath(MainWindow::mountPoint);
+    if (appSerial.isEmpty() || !QELStickManager::isFlashDriveAvailable(appSerial))
         return true;
     // Only a vault of this very drive: a vault on another drive that is not
     // plugged in is missing only for now.

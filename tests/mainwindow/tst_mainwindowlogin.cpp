@@ -15,6 +15,9 @@
 #include "browser/qelfilewatcher.h"
 #include "browser/qelsearchindex.h"
 #include "core/qelsettings.h"
+#include "core/qelstickmanager.h"
+#include "core/usbstick.h"
+#include "core/utils.h"
 #include "dialogs/changepassworddialog.h"
 #include "dialogs/dialogsession.h"
 #include "dialogs/qelexpireddate.h"
@@ -126,6 +129,7 @@ private slots:
     void newVaultRefusals_data();
     void newVaultRefusals();
     void addExistingRefusals();
+    void missingVaultOfTheProgramsDriveIsMadeAgain();
 
 private:
     void startWindow();
@@ -719,6 +723,80 @@ void tst_mainwindowlogin::addExistingRefusals()
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 1);
     }
+}
+
+void tst_mainwindowlogin::missingVaultOfTheProgramsDriveIsMadeAgain()
+{
+    // The program runs from the drive APP-DRIVE; a second drive, OTHER, is
+    // not plugged in. Both vault folders are missing.
+    const QString usb = m_home->path() + QStringLiteral("/usb/");
+    QDir().mkpath(usb);
+    Utils::setUSBEnumerator([usb] {
+        QHash<QString, USBStick> sticks;
+        sticks.insert(QStringLiteral("APP-DRIVE"),
+                      USBStick(QStringLiteral("APP-DRIVE"), usb, 0x1000, 0x3f1a));
+        return sticks;
+    });
+    QELStickManager::update();
+    MainWindow::isRunOnUSB = true;
+    MainWindow::mountPoint = usb;
+    auto restore = qScopeGuard([] {
+        MainWindow::isRunOnUSB = false;
+        MainWindow::mountPoint.clear();
+        Utils::setUSBEnumerator({});
+        QELStickManager::update();
+    });
+
+    QDir().mkpath(m_settings);
+    const QELKey master(kPassword);
+    QELFileSystemEntry mine;
+    mine.id = QUuid::createUuid();
+    mine.deviceId = QStringLiteral("APP-DRIVE");
+    mine.name = QStringLiteral("Flash Drive");
+    mine.path = QStringLiteral("Vault");
+    mine.type = QELVaultFlashDrive;
+    mine.cipher = QELCipherAES512;
+    mine.key = QELKey();
+    QELFileSystemEntry other = mine;
+    other.id = QUuid::createUuid();
+    other.deviceId = QStringLiteral("OTHER");
+    other.name = QStringLiteral("Other");
+    other.key = QELKey();
+    const QString list = m_settings + QStringLiteral("/filesystem.dat");
+    QCOMPARE(QELFileSystem::getInstance()->saveToFile(list, {mine, other}, master), 0);
+
+    startWindow();
+    m_answer = 0; // " Yes "
+    login(kPassword);
+    QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 1);
+    // Asked once: for the program's own drive only.
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text,
+             QStringLiteral("The vault on your Flash Drive is missing, do you want to create a new one?"));
+    QELVault *fresh = vaultNamed(QStringLiteral("Flash Drive"));
+    QVERIFY(fresh);
+    QVERIFY(fresh->isLoaded());
+    QVERIFY(fresh->GetId() != mine.id);
+    QVERIFY(fresh->key != mine.key);
+    QELVault *kept = vaultNamed(QStringLiteral("Other"));
+    QVERIFY(kept);
+    QVERIFY(!kept->isLoaded());
+    for (const char *file : {"index.dat", "version.dat", "keychain.dat"})
+        QVERIFY2(QFileInfo::exists(usb + QStringLiteral("Vault/") + QLatin1String(file)), file);
+    QELKey wrapped;
+    QCOMPARE(QELKeyChain(usb + QStringLiteral("Vault/keychain.dat")).getKey(QString(), &wrapped), 0);
+    wrapped.decrypt(master);
+    QVERIFY(wrapped == fresh->key);
+
+    // The list on disk holds the new vault and the other drive's, not the old.
+    QELFileSystem *root = QELFileSystem::getInstance();
+    QCOMPARE(root->readVaultFile(list, master), 0);
+    QStringList ids;
+    for (const QELFileSystemEntry &e : root->vaultList)
+        ids << e.id.toString();
+    QCOMPARE(ids.size(), 2);
+    QVERIFY(ids.contains(fresh->GetId().toString()));
+    QVERIFY(ids.contains(other.id.toString()));
 }
 
 QTEST_MAIN(tst_mainwindowlogin)
