@@ -29,6 +29,7 @@
 #include "engine/qelvault.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "support/filesizelimit.h"
 #include "support/testsupport.h"
 
 namespace
@@ -125,6 +126,7 @@ private slots:
     void passwordAgePromptOpensChangePassword();
     void passwordChangeThenRestart();
     void wrongCurrentPasswordAsksAgain();
+    void failedRewriteKeepsTheOldPassword();
     void newVaultDisconnectAddExistingRoundTrip();
     void newVaultRefusals_data();
     void newVaultRefusals();
@@ -528,6 +530,38 @@ void tst_mainwindowlogin::wrongCurrentPasswordAsksAgain()
     QCOMPARE(readAll(m_settings + QStringLiteral("/filesystem.dat")), before);
     QVERIFY(MainWindow::key == QELKey(kPassword));
     QVERIFY(!m_window->passwordReminder()->isRunning());
+}
+
+void tst_mainwindowlogin::failedRewriteKeepsTheOldPassword()
+{
+    makeFixture(kPassword);
+    startWindow();
+    login(kPassword);
+    const QString list = m_settings + QStringLiteral("/filesystem.dat");
+    const QByteArray before = readAll(list);
+    QVERIFY(before.size() > 64);
+    DialogSession::setResponder([&](QDialog *dlg) {
+        auto *d = qobject_cast<ChangePasswordDialog *>(dlg);
+        QVERIFY(d);
+        d->findChild<QLineEdit *>(QStringLiteral("lneCurPwd"))->setText(kPassword);
+        d->findChild<QLineEdit *>(QStringLiteral("lnePassword"))->setText(QStringLiteral("Abcdef12"));
+        d->findChild<QLineEdit *>(QStringLiteral("lneRePassword"))->setText(QStringLiteral("Abcdef12"));
+        d->accept();
+    });
+    {
+        // The disk fills up while the list is rewritten.
+        TestSupport::FileSizeLimit full(64);
+        m_window->form()->actionChange_Password->trigger();
+    }
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages[0].text.contains(QStringLiteral("current password stays valid")));
+    QCOMPARE(readAll(list), before);
+    QVERIFY(MainWindow::key == QELKey(kPassword));
+    QVERIFY(!QELSettings::getInstance()->hasValue(QStringLiteral("Settings/LastChangedPasswordDate")));
+    // Still unlocked, and the old password logs in after a lock.
+    m_window->form()->actionLock->trigger();
+    login(kPassword);
+    QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 1);
 }
 
 void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
