@@ -103,7 +103,8 @@ void ChangePasswordDialog::accept()
 void ChangePasswordDialog::paintBox(QCheckBox *box, bool red)
 {
     QPalette palette = QApplication::palette();
-    palette.setBrush(QPalette::All, QPalette::WindowText, red ? QColor(Qt::red) : QColor(Qt::black));
+    palette.setBrush(QPalette::All, QPalette::WindowText,
+                     red ? QColor(Qt::red) : QColor(Qt::black));
     box->setPalette(palette);
 }
 
@@ -136,8 +137,8 @@ void ChangePasswordDialog::on_lnePassword_textChanged(const QString &)
         flags[MatchOk] = false;
         if (p.isEmpty()) {
             ui->lblPasswordMatch->clear();
-            for (QCheckBox *box : {ui->chk6Character, ui->chkUpperLower, ui->chkNumeric,
-                                   ui->chkSpecialCharacter})
+            for (QCheckBox *box :
+                 {ui->chk6Character, ui->chkUpperLower, ui->chkNumeric, ui->chkSpecialCharacter})
                 paintBox(box, false);
         } else if (!r.isEmpty()) {
             ui->lblPasswordMatch->setText(

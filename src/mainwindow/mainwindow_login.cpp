@@ -172,7 +172,9 @@ int MainWindow::doUnlock(const QString &password)
     if (code == 4)
         return 1;
     if (code != 0) {
-        showMessage(QMessageBox::Warning, windowTitle(), tr("Failure reading the filesystems file (err=%1)").arg(code), {QApplication::translate("MainWindowClass", "OK")});
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("Failure reading the filesystems file (err=%1)").arg(code),
+                    {QApplication::translate("MainWindowClass", "OK")});
         return 2;
     }
 
@@ -180,7 +182,9 @@ int MainWindow::doUnlock(const QString &password)
     if (root->getItemCount() == 0) {
         const int read = root->appendFromFile(path, candidate);
         if (read != 0) {
-            showMessage(QMessageBox::Warning, windowTitle(), tr("Failure reading the filesystems file (err=%1)").arg(read), {QApplication::translate("MainWindowClass", "OK")});
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("Failure reading the filesystems file (err=%1)").arg(read),
+                        {QApplication::translate("MainWindowClass", "OK")});
             return 2;
         }
     }
@@ -216,7 +220,8 @@ int MainWindow::doUnlock(const QString &password)
             }
         }
     } catch (const QELException &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), e.message(), {QApplication::translate("MainWindowClass", "OK")});
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(),
+                    {QApplication::translate("MainWindowClass", "OK")});
         return 2;
     }
     isUnlocked = true;
@@ -255,7 +260,8 @@ bool MainWindow::recreateMissingFlashVault(QELVault *vault)
     }
     const QString folder = vault->getFullPhysicalVaultPath();
     if (serial != appSerial || MainWindow::mountPoint.isEmpty() ||
-        !QDir::cleanPath(folder).startsWith(QDir::cleanPath(MainWindow::mountPoint) + QLatin1Char('/')))
+        !QDir::cleanPath(folder).startsWith(QDir::cleanPath(MainWindow::mountPoint) +
+                                            QLatin1Char('/')))
         return true;
 
     const int answer = showMessage(
@@ -286,12 +292,16 @@ bool MainWindow::recreateMissingFlashVault(QELVault *vault)
     root->addVaultItem(fresh);
     if (root->saveToFile(vaultListPath(), MainWindow::key) != 0) {
         QELLOG(Error) << "error saving vault list";
-        showMessage(QMessageBox::Warning, windowTitle(), tr("Failure writing the filesystems file. Please try again."), {QApplication::translate("MainWindowClass", "OK")});
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("Failure writing the filesystems file. Please try again."),
+                    {QApplication::translate("MainWindowClass", "OK")});
         return false;
     }
     fresh->saveVaultVersion();
     if (fresh->save() > 0) {
-        showMessage(QMessageBox::Information, windowTitle(), tr("Unable to write vault structure. This program cannot continue."), {QApplication::translate("MainWindowClass", "OK")});
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("Unable to write vault structure. This program cannot continue."),
+                    {QApplication::translate("MainWindowClass", "OK")});
         return false;
     }
     return true;
@@ -303,10 +313,11 @@ void MainWindow::wireVault(QELVault *vault, bool withScans)
 {
     const auto unique = Qt::UniqueConnection;
     if (metaObject()->indexOfSlot("vault_changed(QELVault*)") >= 0)
-        connect(vault, SIGNAL(vaultChanged(QELVault*)), this, SLOT(vault_changed(QELVault*)), unique);
+        connect(vault, SIGNAL(vaultChanged(QELVault *)), this, SLOT(vault_changed(QELVault *)),
+                unique);
     if (metaObject()->indexOfSlot("vault_refresh(QELItemContainer*)") >= 0)
-        connect(vault, SIGNAL(vaultRefresh(QELItemContainer*)), this,
-                SLOT(vault_refresh(QELItemContainer*)), unique);
+        connect(vault, SIGNAL(vaultRefresh(QELItemContainer *)), this,
+                SLOT(vault_refresh(QELItemContainer *)), unique);
     if (withScans && metaObject()->indexOfSlot("changeSyncIcon(int)") >= 0)
         connect(vault, SIGNAL(itemSyncScan(int)), this, SLOT(changeSyncIcon(int)), unique);
     if (withScans && metaObject()->indexOfSlot("changeArchiveIcon(int)") >= 0)
@@ -315,8 +326,8 @@ void MainWindow::wireVault(QELVault *vault, bool withScans)
 
 void MainWindow::unwireVault(QELVault *vault)
 {
-    disconnect(vault, SIGNAL(vaultChanged(QELVault*)), this, nullptr);
-    disconnect(vault, SIGNAL(vaultRefresh(QELItemContainer*)), this, nullptr);
+    disconnect(vault, SIGNAL(vaultChanged(QELVault *)), this, nullptr);
+    disconnect(vault, SIGNAL(vaultRefresh(QELItemContainer *)), this, nullptr);
     disconnect(vault, SIGNAL(itemSyncScan(int)), this, nullptr);
     disconnect(vault, SIGNAL(itemArchiveScan(int)), this, nullptr);
 }
@@ -339,5 +350,7 @@ void MainWindow::on_btnVirKeyBoard_clicked()
 
 void MainWindow::showPasswordHint()
 {
-    showMessage(QMessageBox::Information, productTitle(), QStringLiteral("%1: %2   ").arg(tr("Password Hint"), passwordHint), {QApplication::translate("MainWindowClass", "OK")});
+    showMessage(QMessageBox::Information, productTitle(),
+                QStringLiteral("%1: %2   ").arg(tr("Password Hint"), passwordHint),
+                {QApplication::translate("MainWindowClass", "OK")});
 }

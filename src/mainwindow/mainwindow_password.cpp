@@ -55,8 +55,8 @@ void MainWindow::on_actionChange_Password_triggered()
             continue;
         }
         const QString newPassword = dialog.getNewPassword();
-        const QString refusal = ChangePasswordDialog::refusalReason(newPassword,
-                                                                    dialog.getpasswordHint());
+        const QString refusal =
+            ChangePasswordDialog::refusalReason(newPassword, dialog.getpasswordHint());
         if (!refusal.isEmpty()) {
             showMessage(QMessageBox::Warning, windowTitle(), refusal,
                         {QApplication::translate("MainWindowClass", "OK")});

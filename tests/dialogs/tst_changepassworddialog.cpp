@@ -81,16 +81,30 @@ void TestChangePasswordDialog::okFollowsRulesAndMatch_data()
     QTest::addColumn<QString>("redBox");
     QTest::addColumn<QString>("matchText");
 
-    QTest::newRow("default rules met") << 7 << "Abcdef1" << "Abcdef1" << true << "" << "";
-    QTest::newRow("six characters") << 7 << "Abcde1" << "Abcde1" << false << "chk6Character" << "";
-    QTest::newRow("no capital") << 7 << "abcdef1" << "abcdef1" << false << "chkUpperLower" << "";
-    QTest::newRow("no digit") << 7 << "Abcdefg" << "Abcdefg" << false << "chkNumeric" << "";
-    QTest::newRow("no rule ticked") << 0 << "x" << "x" << true << "" << "";
-    QTest::newRow("hyphen is not special")
-        << 15 << "Abc-def1" << "Abc-def1" << false << "chkSpecialCharacter" << "";
-    QTest::newRow("special met") << 15 << "Abc#def1" << "Abc#def1" << true << "" << "";
-    QTest::newRow("differ in case")
-        << 7 << "Abcdef1" << "abcdef1" << false << "" << "Passwords do not match";
+    QTest::newRow("default rules met") << 7 << "Abcdef1"
+                                       << "Abcdef1" << true << ""
+                                       << "";
+    QTest::newRow("six characters") << 7 << "Abcde1"
+                                    << "Abcde1" << false << "chk6Character"
+                                    << "";
+    QTest::newRow("no capital") << 7 << "abcdef1"
+                                << "abcdef1" << false << "chkUpperLower"
+                                << "";
+    QTest::newRow("no digit") << 7 << "Abcdefg"
+                              << "Abcdefg" << false << "chkNumeric"
+                              << "";
+    QTest::newRow("no rule ticked") << 0 << "x"
+                                    << "x" << true << ""
+                                    << "";
+    QTest::newRow("hyphen is not special") << 15 << "Abc-def1"
+                                           << "Abc-def1" << false << "chkSpecialCharacter"
+                                           << "";
+    QTest::newRow("special met") << 15 << "Abc#def1"
+                                 << "Abc#def1" << true << ""
+                                 << "";
+    QTest::newRow("differ in case") << 7 << "Abcdef1"
+                                    << "abcdef1" << false << ""
+                                    << "Passwords do not match";
 }
 
 void TestChangePasswordDialog::okFollowsRulesAndMatch()
@@ -126,7 +140,8 @@ void TestChangePasswordDialog::confirmationBeforeNewPassword()
 {
     ChangePasswordDialog d;
     type(d, "lneRePassword", QStringLiteral("Abcdef1"));
-    QCOMPARE(child<QLabel>(d, "lblPasswordMatch")->text(), QStringLiteral("Passwords do not match"));
+    QCOMPARE(child<QLabel>(d, "lblPasswordMatch")->text(),
+             QStringLiteral("Passwords do not match"));
     type(d, "lnePassword", QStringLiteral("Abcdef1"));
     QCOMPARE(child<QLabel>(d, "lblPasswordMatch")->text(), QString());
     QVERIFY(ok(d)->isEnabled());
@@ -139,7 +154,8 @@ void TestChangePasswordDialog::emptyingNewPasswordPaintsEverythingBlack()
     type(d, "lnePassword", QStringLiteral("ab"));
     type(d, "lneRePassword", QStringLiteral("abc"));
     QVERIFY(isRed(child<QCheckBox>(d, "chk6Character")));
-    QCOMPARE(child<QLabel>(d, "lblPasswordMatch")->text(), QStringLiteral("Passwords do not match"));
+    QCOMPARE(child<QLabel>(d, "lblPasswordMatch")->text(),
+             QStringLiteral("Passwords do not match"));
 
     child<QLineEdit>(d, "lnePassword")->clear();
     for (const char *name : {"chk6Character", "chkUpperLower", "chkNumeric", "chkSpecialCharacter"})
@@ -178,7 +194,8 @@ void TestChangePasswordDialog::keypadReplacesOrKeepsTheField()
         QVERIFY(pad);
         ++opened;
         QVERIFY(pad->windowTitle().endsWith(QStringLiteral(" - Virtual Keyboard")));
-        pad->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("Abcdef12"));
+        pad->findChild<QLineEdit *>(QStringLiteral("lineEdit"))
+            ->setText(QStringLiteral("Abcdef12"));
         if (acceptPad)
             pad->accept();
         else
@@ -256,7 +273,8 @@ void TestChangePasswordDialog::hintGivingThePasswordAwayIsRefused()
         // Still open after the refusal: the user changes the hint.
         QVERIFY(dlg->isVisible());
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
-        dlg->findChild<QLineEdit *>(QStringLiteral("passwordHint"))->setText(QStringLiteral("water"));
+        dlg->findChild<QLineEdit *>(QStringLiteral("passwordHint"))
+            ->setText(QStringLiteral("water"));
         QTest::mouseClick(dlg->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
                               ->button(QDialogButtonBox::Ok),
                           Qt::LeftButton);
@@ -269,8 +287,10 @@ void TestChangePasswordDialog::hintGivingThePasswordAwayIsRefused()
 
 void TestChangePasswordDialog::passwordOutsideLatin1IsRefused()
 {
-    QVERIFY(!ChangePasswordDialog::refusalReason(QStringLiteral("Ab\u0107def1"), QString()).isEmpty());
-    QVERIFY(ChangePasswordDialog::refusalReason(QStringLiteral("Ab\u00e9def1"), QString()).isEmpty());
+    QVERIFY(
+        !ChangePasswordDialog::refusalReason(QStringLiteral("Ab\u0107def1"), QString()).isEmpty());
+    QVERIFY(
+        ChangePasswordDialog::refusalReason(QStringLiteral("Ab\u00e9def1"), QString()).isEmpty());
     QVERIFY(ChangePasswordDialog::refusalReason(QStringLiteral("Abcdef1"), QStringLiteral("water"))
                 .isEmpty());
 }

@@ -157,8 +157,8 @@ void tst_mainwindowlogin::init()
     QELSettings::getInstance()->setFileName(m_settings + QStringLiteral("/config.dat"));
     m_messages.clear();
     m_answer = 0;
-    MainWindow::setMessageResponder([this](QMessageBox::Icon icon, const QString &, const QString &text,
-                                           const QStringList &labels) {
+    MainWindow::setMessageResponder([this](QMessageBox::Icon icon, const QString &,
+                                           const QString &text, const QStringList &labels) {
         m_messages.append({icon, text, labels});
         return m_answer;
     });
@@ -294,7 +294,8 @@ void tst_mainwindowlogin::unreadableVaultListIsReportedNotCounted()
     bad.close();
     login(kPassword);
     QCOMPARE(m_messages.size(), 2);
-    QVERIFY(m_messages[1].text.startsWith(QStringLiteral("Failure reading the filesystems file (err=")));
+    QVERIFY(m_messages[1].text.startsWith(
+        QStringLiteral("Failure reading the filesystems file (err=")));
     QVERIFY(m_messages[1].text != m_messages[0].text);
     QCOMPARE(m_window->loginFailureCount(), 0);
     QVERIFY(!m_window->isUnlockedState());
@@ -516,8 +517,10 @@ void tst_mainwindowlogin::wrongCurrentPasswordAsksAgain()
         auto *cur = d->findChild<QLineEdit *>(QStringLiteral("lneCurPwd"));
         cur->setText(runs < 3 ? QStringLiteral("wrong") : QString());
         if (runs == 1) {
-            d->findChild<QLineEdit *>(QStringLiteral("lnePassword"))->setText(QStringLiteral("Abcdef12"));
-            d->findChild<QLineEdit *>(QStringLiteral("lneRePassword"))->setText(QStringLiteral("Abcdef12"));
+            d->findChild<QLineEdit *>(QStringLiteral("lnePassword"))
+                ->setText(QStringLiteral("Abcdef12"));
+            d->findChild<QLineEdit *>(QStringLiteral("lneRePassword"))
+                ->setText(QStringLiteral("Abcdef12"));
         }
         if (runs < 3)
             d->accept();
@@ -544,8 +547,10 @@ void tst_mainwindowlogin::failedRewriteKeepsTheOldPassword()
         auto *d = qobject_cast<ChangePasswordDialog *>(dlg);
         QVERIFY(d);
         d->findChild<QLineEdit *>(QStringLiteral("lneCurPwd"))->setText(kPassword);
-        d->findChild<QLineEdit *>(QStringLiteral("lnePassword"))->setText(QStringLiteral("Abcdef12"));
-        d->findChild<QLineEdit *>(QStringLiteral("lneRePassword"))->setText(QStringLiteral("Abcdef12"));
+        d->findChild<QLineEdit *>(QStringLiteral("lnePassword"))
+            ->setText(QStringLiteral("Abcdef12"));
+        d->findChild<QLineEdit *>(QStringLiteral("lneRePassword"))
+            ->setText(QStringLiteral("Abcdef12"));
         d->accept();
     });
     {
@@ -557,7 +562,8 @@ void tst_mainwindowlogin::failedRewriteKeepsTheOldPassword()
     QVERIFY(m_messages[0].text.contains(QStringLiteral("current password stays valid")));
     QCOMPARE(readAll(list), before);
     QVERIFY(MainWindow::key == QELKey(kPassword));
-    QVERIFY(!QELSettings::getInstance()->hasValue(QStringLiteral("Settings/LastChangedPasswordDate")));
+    QVERIFY(
+        !QELSettings::getInstance()->hasValue(QStringLiteral("Settings/LastChangedPasswordDate")));
     // Still unlocked, and the old password logs in after a lock.
     m_window->form()->actionLock->trigger();
     login(kPassword);
@@ -592,8 +598,8 @@ void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
     QVERIFY(wrapped == photos->key);
     // The list on disk holds it.
     {
-        QCOMPARE(QELFileSystem::getInstance()->readVaultFile(m_settings + QStringLiteral("/filesystem.dat"),
-                                                             MainWindow::key),
+        QCOMPARE(QELFileSystem::getInstance()->readVaultFile(
+                     m_settings + QStringLiteral("/filesystem.dat"), MainWindow::key),
                  0);
         QCOMPARE(QELFileSystem::getInstance()->vaultList.size(), 2);
     }
@@ -621,7 +627,8 @@ void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
         QVERIFY(input);
         QCOMPARE(input->textEchoMode(), QLineEdit::Password);
         ++passwordPrompts;
-        input->setTextValue(passwordPrompts == 1 ? QStringLiteral("wrong") : "  " + kPassword + " ");
+        input->setTextValue(passwordPrompts == 1 ? QStringLiteral("wrong")
+                                                 : "  " + kPassword + " ");
         input->accept();
     });
     m_answer = 0; // " Yes ", try again
@@ -629,7 +636,8 @@ void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
     QCOMPARE(passwordPrompts, 2);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].text,
-             QStringLiteral("That is not the correct password for this vault. Do you want to try again?"));
+             QStringLiteral(
+                 "That is not the correct password for this vault. Do you want to try again?"));
     QELVault *back = vaultNamed(QStringLiteral("Photos"));
     QVERIFY(back);
     QVERIFY(back->isLoaded());
@@ -639,7 +647,8 @@ void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
     QUuid id;
     QString name;
     QELCipher cipher = QELCipherNone;
-    QCOMPARE(QELFileSystem::getVaultInfo(folder + QStringLiteral("/version.dat"), id, name, cipher), 0);
+    QCOMPARE(QELFileSystem::getVaultInfo(folder + QStringLiteral("/version.dat"), id, name, cipher),
+             0);
     QCOMPARE(id, back->GetId());
     QCOMPARE(name, QStringLiteral("Photos"));
     bool listed = false;
@@ -660,11 +669,16 @@ void tst_mainwindowlogin::newVaultRefusals_data()
 {
     QTest::addColumn<QString>("relative");
     QTest::addColumn<QString>("messagePart");
-    QTest::newRow("holds an index") << "occupied" << "already holds a vault";
-    QTest::newRow("same name, other case") << "elsewhere/DOCS" << "already exists";
-    QTest::newRow("inside a vault") << "vaults/Docs/inner" << "inside the vault";
-    QTest::newRow("root folder") << "/" << "cannot be used as the name";
-    QTest::newRow("settings folder") << "<settings>" << "settings folder";
+    QTest::newRow("holds an index") << "occupied"
+                                    << "already holds a vault";
+    QTest::newRow("same name, other case") << "elsewhere/DOCS"
+                                           << "already exists";
+    QTest::newRow("inside a vault") << "vaults/Docs/inner"
+                                    << "inside the vault";
+    QTest::newRow("root folder") << "/"
+                                 << "cannot be used as the name";
+    QTest::newRow("settings folder") << "<settings>"
+                                     << "settings folder";
 }
 
 void tst_mainwindowlogin::newVaultRefusals()
@@ -681,7 +695,8 @@ void tst_mainwindowlogin::newVaultRefusals()
     QVERIFY(index.open(QIODevice::WriteOnly));
     index.write("someone else's index");
     index.close();
-    QString folder = relative.startsWith('/') ? relative : m_home->path() + QLatin1Char('/') + relative;
+    QString folder =
+        relative.startsWith('/') ? relative : m_home->path() + QLatin1Char('/') + relative;
     if (relative == QLatin1String("<settings>"))
         folder = m_settings;
     const auto before = snapshot(m_home->path());
@@ -736,8 +751,8 @@ void tst_mainwindowlogin::addExistingRefusals()
         delete v;
         Q_UNUSED(root);
     }
-    for (const QString &badName : {QString(), QStringLiteral("a/b"), QStringLiteral(".."),
-                                   QStringLiteral("docs")}) {
+    for (const QString &badName :
+         {QString(), QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("docs")}) {
         m_messages.clear();
         int prompts = 0;
         DialogSession::setResponder([&](QDialog *dlg) {
@@ -748,7 +763,8 @@ void tst_mainwindowlogin::addExistingRefusals()
             auto *input = qobject_cast<QInputDialog *>(dlg);
             QVERIFY(input);
             ++prompts;
-            QVERIFY(input->labelText().startsWith(QStringLiteral("A vault with the same name already exists.")));
+            QVERIFY(input->labelText().startsWith(
+                QStringLiteral("A vault with the same name already exists.")));
             input->setTextValue(badName);
             input->accept();
         });
@@ -806,7 +822,8 @@ void tst_mainwindowlogin::missingVaultOfTheProgramsDriveIsMadeAgain()
     // Asked once: for the program's own drive only.
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].text,
-             QStringLiteral("The vault on your Flash Drive is missing, do you want to create a new one?"));
+             QStringLiteral(
+                 "The vault on your Flash Drive is missing, do you want to create a new one?"));
     QELVault *fresh = vaultNamed(QStringLiteral("Flash Drive"));
     QVERIFY(fresh);
     QVERIFY(fresh->isLoaded());
@@ -818,7 +835,8 @@ void tst_mainwindowlogin::missingVaultOfTheProgramsDriveIsMadeAgain()
     for (const char *file : {"index.dat", "version.dat", "keychain.dat"})
         QVERIFY2(QFileInfo::exists(usb + QStringLiteral("Vault/") + QLatin1String(file)), file);
     QELKey wrapped;
-    QCOMPARE(QELKeyChain(usb + QStringLiteral("Vault/keychain.dat")).getKey(QString(), &wrapped), 0);
+    QCOMPARE(QELKeyChain(usb + QStringLiteral("Vault/keychain.dat")).getKey(QString(), &wrapped),
+             0);
     wrapped.decrypt(master);
     QVERIFY(wrapped == fresh->key);
 
