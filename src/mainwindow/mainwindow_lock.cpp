@@ -17,7 +17,9 @@
 #include "browser/qelfilewatcher.h"
 #include "browser/qelsearchindex.h"
 #include "core/qelexception.h"
+#include "dialogs/pleasewaitdialog.h"
 #include "dialogs/qelexpireddate.h"
+#include "dialogs/qelprogressdialog.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
 #include "mainwindow/mainwindowform.h"
@@ -30,12 +32,14 @@ void MainWindow::on_actionLock_triggered()
     emit appLocked();
 
     // Message boxes and dialogs opened with the window as parent but not tied
-    // to appLocked() close as well. The wait after ten wrong passwords is not
-    // a question and stays.
+    // to appLocked() close as well. Progress shown for work that goes on (a
+    // transfer, the wait after ten wrong passwords) is not a question and
+    // stays.
     const QList<QDialog *> dialogs = findChildren<QDialog *>();
     QList<QPointer<QDialog>> open;
     for (QDialog *d : dialogs) {
-        if (!qobject_cast<QProgressDialog *>(d))
+        if (!qobject_cast<QProgressDialog *>(d) && !qobject_cast<QELProgressDialog *>(d) &&
+            !qobject_cast<PleaseWaitDialog *>(d))
             open.append(d);
     }
     for (const QPointer<QDialog> &d : open) {

@@ -31,6 +31,9 @@
 #include "mainwindow/mainwindowform.h"
 #include "support/filesizelimit.h"
 #include "support/testsupport.h"
+#include "wizards/firstrunsetup.h"
+#include "wizards/qelregister.h"
+#include "wizards/scriptedprompter.h"
 
 namespace
 {
@@ -114,6 +117,7 @@ private slots:
     void init();
     void cleanup();
 
+    void firstStartThroughTheWizard();
     void wrongPasswordChangesNothing_data();
     void wrongPasswordChangesNothing();
     void rightPasswordLoadsVaults();
@@ -151,6 +155,7 @@ void tst_mainwindowlogin::init()
 {
     m_home.reset(new TestSupport::TempDir);
     qputenv("XDG_DATA_HOME", m_home->path().toUtf8());
+    qputenv("HOME", m_home->path().toUtf8());
     m_settings = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                  QStringLiteral("/Vantrel Settings");
     m_vaultFolder = m_home->path() + QStringLiteral("/vaults/Docs");
@@ -211,6 +216,54 @@ void tst_mainwindowlogin::login(const QString &password)
     field->setFocus();
     QTest::keyClicks(field, password);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+void tst_mainwindowlogin::firstStartThroughTheWizard()
+{
+    const QString password = QStringLiteral("Abcdef12");
+    {
+        ScriptedPrompter prompter;
+        FirstRunSetup setup(m_settings, m_settings + QStringLiteral("/config.dat"));
+        QVERIFY(setup.isFirstRun());
+        const auto yes = [](QMessageBox::Icon, const QString &, const QString &,
+                            const QStringList &) { return 0; };
+        const FirstRunSetup::Outcome outcome =
+            setup.run(QStringLiteral("Vantrel"), yes, [&](QELRegister &wizard) {
+                // This computer, a new password and a hint, finish.
+                wizard.findChild<QPushButton *>(QStringLiteral("btnNext"))->click();
+                wizard.findChild<QPushButton *>(QStringLiteral("btnSelectUSBNext"))->click();
+                wizard.findChild<QLineEdit *>(QStringLiteral("lnePassword"))->setText(password);
+                wizard.findChild<QLineEdit *>(QStringLiteral("lneRePassword"))->setText(password);
+                wizard.findChild<QLineEdit *>(QStringLiteral("PasswordHint"))
+                    ->setText(QStringLiteral("letters"));
+                wizard.findChild<QPushButton *>(QStringLiteral("btnFinishCreatePass"))->click();
+                wizard.findChild<QPushButton *>(QStringLiteral("btnFinish"))->click();
+                return wizard.result();
+            });
+        QCOMPARE(outcome, FirstRunSetup::Registered);
+    }
+    // The next start finds the set-up: lock page, then a login.
+    resetTree();
+    startWindow();
+    QVERIFY(m_window->form()->passwordHint->isVisible());
+    login(password);
+    QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 1);
+    QELFileSystem *root = QELFileSystem::getInstance();
+    QVERIFY(root->getItemCount() >= 1);
+    for (int i = 0; i < root->getItemCount(); ++i)
+        QVERIFY(qobject_cast<QELVault *>(root->getItemAt(i))->isLoaded());
+
+    // Lock, a wrong password that changes nothing on disk, the right one.
+    m_window->form()->actionLock->trigger();
+    const auto before = snapshot(m_home->path());
+    login(QStringLiteral("abcdef12"));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(snapshot(m_home->path()), before);
+    QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 0);
+    login(password);
+    QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 1);
+    for (int i = 0; i < root->getItemCount(); ++i)
+        QVERIFY(qobject_cast<QELVault *>(root->getItemAt(i))->isLoaded());
 }
 
 void tst_mainwindowlogin::wrongPasswordChangesNothing_data()
