@@ -47,8 +47,8 @@ void MainWindow::on_actionChange_Password_triggered()
         // The current password is proved against the vault list itself.
         const QELKey current(dialog.getCurrentPassword());
         if (checkPassword(path, current) != 0) {
-            showMessage(QMessageBox::Warning, windowTitle(),
-                        tr("Your current password is not correct. Please try again."),
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("The current password entered is invalid. Please try again."),
                         {QApplication::translate("MainWindowClass", "OK")});
             if (!isUnlocked)
                 break;

@@ -583,6 +583,8 @@ void tst_mainwindowlogin::wrongCurrentPasswordAsksAgain()
     m_window->form()->actionChange_Password->trigger();
     QCOMPARE(runs, 3);
     QCOMPARE(m_messages.size(), 2);
+    QCOMPARE(m_messages[1].text,
+             QStringLiteral("The current password entered is invalid. Please try again."));
     QCOMPARE(readAll(m_settings + QStringLiteral("/filesystem.dat")), before);
     QVERIFY(MainWindow::key == QELKey(kPassword));
     QVERIFY(!m_window->passwordReminder()->isRunning());
