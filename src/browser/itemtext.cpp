@@ -1,5 +1,7 @@
 #include "browser/itemtext.h"
 
+#include "engine/qelitem.h"
+
 #include <QCoreApplication>
 
 quint64 ItemText::kilobytes(quint64 bytes)
@@ -41,6 +43,28 @@ QString ItemText::shortenDisplayName(const QString &name)
     if (name.at(keep - 1).isHighSurrogate())
         --keep;
     return name.left(keep) + QStringLiteral("...");
+}
+
+QVariant ItemText::itemText(QELItem *item, int column)
+{
+    switch (column) {
+    case 0:
+        return item->GetDisplayName();
+    case 1:
+        return item->GetClassID();
+    case 2:
+        return item->GetModifiedDate();
+    case 3:
+        return item->GetCreatedDate();
+    case 4:
+        if (item->GetCurrentSize() == 0)
+            return QStringLiteral("0 KB");
+        return sizeText(item->GetOriginalSize());
+    case 5:
+        return QString(QLatin1String(""));
+    default:
+        return QVariant();
+    }
 }
 
 QVariant ItemText::itemHeader(int section, Qt::Orientation orientation, int role)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class QELItem;
+
 // Texts shared by the browser models: the size column, the wrapped and
 // shortened names of the icon view, and the header of the vault item tables.
 class ItemText
@@ -20,6 +22,11 @@ public:
 
     // Names of 15 or more units become their first 12 units and "...".
     static QString shortenDisplayName(const QString &name);
+
+    // The display text of an item's cell in the vault item tables: its
+    // display name, class, dates, size ("0 KB" while nothing is stored, else
+    // the content size) and an empty sixth column.
+    static QVariant itemText(QELItem *item, int column);
 
     // Header of the vault item tables: "Name", "Type", "Date", "Date Created",
     // "Size" and an empty sixth column (horizontal, display role only).

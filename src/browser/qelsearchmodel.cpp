@@ -97,24 +97,7 @@ QVariant QELSearchModel::itemData(QELItem *item, int column, int role) const
 {
     switch (role) {
     case Qt::DisplayRole:
-        switch (column) {
-        case 0:
-            return item->GetDisplayName();
-        case 1:
-            return item->GetClassID();
-        case 2:
-            return item->GetModifiedDate();
-        case 3:
-            return item->GetCreatedDate();
-        case 4:
-            if (item->GetCurrentSize() == 0)
-                return QStringLiteral("0 KB");
-            return ItemText::sizeText(item->GetOriginalSize());
-        case 5:
-            return QString(QLatin1String(""));
-        default:
-            return QVariant();
-        }
+        return ItemText::itemText(item, column);
     case Qt::DecorationRole: {
         if (column != 0)
             return QVariant();

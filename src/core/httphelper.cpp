@@ -27,15 +27,9 @@ HttpHelper::~HttpHelper()
 
 void HttpHelper::reset()
 {
-    m_timer.stop();
-    if (m_reply) {
-        // A caller should not start while running; do not leave the old
-        // request behind.
-        QNetworkReply *old = m_reply;
-        m_reply = nullptr;
-        old->abort();
-        old->deleteLater();
-    }
+    // A caller should not start while running; do not leave the old request
+    // behind.
+    dropReply();
     responseText.clear();
     errorText.clear();
     errorCode = 0;

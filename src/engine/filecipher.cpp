@@ -81,6 +81,22 @@ bool transformLoop(QFileDevice &in, QFileDevice &out, const unsigned char *iv, Q
     return ok;
 }
 
+// The rest of `in`, transformed, becomes the destination; on any failure the
+// destination keeps what it held. Ok or IoError.
+int transformAndCommit(QFileDevice &in, QSaveFile &out, const unsigned char *iv, QELCipher cipher,
+                       const QELKey &key)
+{
+    if (!transformLoop(in, out, iv, cipher, key)) {
+        out.cancelWriting();
+        return FileCipher::IoError;
+    }
+    if (!out.commit()) {
+        QELLOG(Error) << "error writing file" << out.errorString();
+        return FileCipher::IoError;
+    }
+    return FileCipher::Ok;
+}
+
 } // namespace
 
 int FileCipher::encryptFile(const QString &source, const QString &destination, QELCipher cipher,
@@ -104,15 +120,7 @@ int FileCipher::encryptFile(const QString &source, const QString &destination, Q
         out.cancelWriting();
         return HeaderWrite;
     }
-    if (!transformLoop(in, out, iv, cipher, key)) {
-        out.cancelWriting();
-        return IoError;
-    }
-    if (!out.commit()) {
-        QELLOG(Error) << "error writing file" << out.errorString();
-        return IoError;
-    }
-    return Ok;
+    return transformAndCommit(in, out, iv, cipher, key);
 }
 
 int FileCipher::decryptFile(const QString &source, const QString &destination, QELCipher cipher,
@@ -134,13 +142,5 @@ int FileCipher::decryptFile(const QString &source, const QString &destination, Q
 
     QSaveFile out(destination);
     openDestination(out, destination);
-    if (!transformLoop(in, out, iv, cipher, key)) {
-        out.cancelWriting();
-        return IoError;
-    }
-    if (!out.commit()) {
-        QELLOG(Error) << "error writing file" << out.errorString();
-        return IoError;
-    }
-    return Ok;
+    return transformAndCommit(in, out, iv, cipher, key);
 }

@@ -60,10 +60,7 @@ void QELItemContainer::destroyItem(QELItem *item, bool deleteCopies)
     if (!item)
         return;
     if (auto *c = qobject_cast<QELItemContainer *>(item)) {
-        if (deleteCopies)
-            c->deleteAll();
-        else
-            c->removeAll();
+        c->destroyAll(deleteCopies);
     } else if (deleteCopies && item->GetClassID() == 1) {
         // The parent field still names the old container, so the path of the
         // encrypted copy resolves although the item is unlinked.
@@ -79,17 +76,15 @@ bool QELItemContainer::isLocked(bool write, int timeout) const
 
 quint64 QELItemContainer::GetOriginalSize() const
 {
-    TryLocker guard(this, false, TryLocker::DefaultTimeout);
-    quint64 sum = 0;
-    QMutexLocker l(&m_listMutex);
-    const QList<QELItem *> list = m_children;
-    l.unlock();
-    for (QELItem *item : list)
-        sum += item->GetOriginalSize();
-    return sum;
+    return sumOverChildren(&QELItem::GetOriginalSize);
 }
 
 quint64 QELItemContainer::GetCurrentSize() const
+{
+    return sumOverChildren(&QELItem::GetCurrentSize);
+}
+
+quint64 QELItemContainer::sumOverChildren(quint64 (QELItem::*size)() const) const
 {
     TryLocker guard(this, false, TryLocker::DefaultTimeout);
     quint64 sum = 0;
@@ -97,7 +92,7 @@ quint64 QELItemContainer::GetCurrentSize() const
     const QList<QELItem *> list = m_children;
     l.unlock();
     for (QELItem *item : list)
-        sum += item->GetCurrentSize();
+        sum += (item->*size)();
     return sum;
 }
 
@@ -336,21 +331,15 @@ void QELItemContainer::removeItem(const QString &name)
 
 void QELItemContainer::removeAll()
 {
-    TryLocker guard(this, true, TryLocker::DefaultTimeout);
-    for (;;) {
-        QELItem *item = nullptr;
-        {
-            QMutexLocker l(&m_listMutex);
-            if (m_children.isEmpty())
-                break;
-            item = m_children.takeFirst();
-            m_index.remove(foldKey(item->GetName()), item);
-        }
-        destroyItem(item, false);
-    }
+    destroyAll(false);
 }
 
 void QELItemContainer::deleteAll()
+{
+    destroyAll(true);
+}
+
+void QELItemContainer::destroyAll(bool deleteCopies)
 {
     TryLocker guard(this, true, TryLocker::DefaultTimeout);
     for (;;) {
@@ -362,7 +351,7 @@ void QELItemContainer::deleteAll()
             item = m_children.takeFirst();
             m_index.remove(foldKey(item->GetName()), item);
         }
-        destroyItem(item, true);
+        destroyItem(item, deleteCopies);
     }
 }
 

@@ -83,6 +83,11 @@ private:
     static QString foldKey(const QString &name) { return name.toCaseFolded(); }
     void linkChild(QELItem *item);
     bool unlinkChild(QELItem *item);
+    // Unlinks and destroys every child, one at a time under the write lock.
+    void destroyAll(bool deleteCopies);
+    // The sum of one size over the children (a child container's own sum),
+    // read under the read lock.
+    quint64 sumOverChildren(quint64 (QELItem::*size)() const) const;
     static int compareItems(QELItem *a, QELItem *b, int column);
 
     mutable QMutex m_listMutex; // children and m_index

@@ -1,9 +1,11 @@
 #include "wizards/passwordform.h"
 
 #include "dialogs/qelstrengthbar.h"
+#include "wizards/wizardprompter.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -15,6 +17,15 @@ void PasswordForm::setCheckBoxColor(QCheckBox *box, const QColor &colour)
     QPalette palette = QApplication::palette();
     palette.setBrush(QPalette::All, QPalette::WindowText, QBrush(colour, Qt::SolidPattern));
     box->setPalette(palette);
+}
+
+void PasswordForm::keypadInto(QWidget *dialog, QLineEdit *field)
+{
+    QString text;
+    const QString title = dialog->windowTitle() +
+                          QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard");
+    if (WizardPrompter::instance()->keypad(dialog, title, &text))
+        field->setText(text);
 }
 
 void PasswordForm::passwordChanged()

@@ -25,6 +25,24 @@ public:
         QWidget *action = nullptr;
     };
 
+    // The widgets of a Designer form that uses the shared names (lnePassword,
+    // lneRePassword, the four rule boxes, lblPasswordMatch, strengthBar), with
+    // the form's own action button.
+    template <class Form> static Widgets widgetsOf(const Form *ui, QWidget *action)
+    {
+        Widgets w;
+        w.password = ui->lnePassword;
+        w.retyped = ui->lneRePassword;
+        w.boxes[PasswordRules::LengthRule] = ui->chk6Character;
+        w.boxes[PasswordRules::CaseRule] = ui->chkUpperLower;
+        w.boxes[PasswordRules::DigitRule] = ui->chkNumeric;
+        w.boxes[PasswordRules::SpecialRule] = ui->chkSpecialCharacter;
+        w.mismatch = ui->lblPasswordMatch;
+        w.strengthBar = ui->strengthBar;
+        w.action = action;
+        return w;
+    }
+
     explicit PasswordForm(const Widgets &widgets);
 
     void passwordChanged();
@@ -33,6 +51,10 @@ public:
 
     const PasswordRules &rules() const { return m_rules; }
     bool isValid() const { return m_rules.isValid(); }
+
+    // Fills a field from the on-screen keypad, titled after the dialog; a
+    // cancelled keypad leaves the field as it was.
+    static void keypadInto(QWidget *dialog, QLineEdit *field);
 
     // Gives a check box's text the colour in every colour group.
     static void setCheckBoxColor(QCheckBox *box, const QColor &colour);

@@ -23,10 +23,6 @@ QELRegister::QELRegister(QWidget *parent) : QDialog(parent), ui(new Ui::QELRegis
 {
     ui->setupUi(this);
 
-    createNewVault = true;
-    copiedBytes = 0;
-    lengthRuleMet = caseRuleMet = digitRuleMet = specialRuleMet = passwordsMatch = false;
-
     // The application's default font, with only the weight set, so that the
     // step labels keep the size of their panel.
     boldFont.setWeight(75);
@@ -43,17 +39,7 @@ QELRegister::QELRegister(QWidget *parent) : QDialog(parent), ui(new Ui::QELRegis
             &QELRegister::on_btnSelectUSBNext_clicked);
     connect(ui->treeWidget, &QTreeWidget::currentItemChanged, this, [this] { updateDeviceNext(); });
 
-    PasswordForm::Widgets w;
-    w.password = ui->lnePassword;
-    w.retyped = ui->lneRePassword;
-    w.boxes[PasswordRules::LengthRule] = ui->chk6Character;
-    w.boxes[PasswordRules::CaseRule] = ui->chkUpperLower;
-    w.boxes[PasswordRules::DigitRule] = ui->chkNumeric;
-    w.boxes[PasswordRules::SpecialRule] = ui->chkSpecialCharacter;
-    w.mismatch = ui->lblPasswordMatch;
-    w.strengthBar = ui->strengthBar;
-    w.action = ui->btnFinishCreatePass;
-    m_password = new PasswordForm(w);
+    m_password = new PasswordForm(PasswordForm::widgetsOf(ui, ui->btnFinishCreatePass));
 
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                    Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);

@@ -148,7 +148,6 @@ private:
     static void dropVault(QELVault *vault);
     void showSaveFailure(const QString &settingsFolder);
     void makeVaultFolder(const QString &path);
-    void keypadInto(class QLineEdit *field);
 
     Ui::QELRegister *ui;
     PasswordForm *m_password = nullptr;

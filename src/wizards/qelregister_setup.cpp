@@ -314,23 +314,14 @@ void QELRegister::syncPasswordFlags()
     passwordsMatch = r.passwordsMatch();
 }
 
-void QELRegister::keypadInto(QLineEdit *field)
-{
-    QString text;
-    const QString title =
-        windowTitle() + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard");
-    if (WizardPrompter::instance()->keypad(this, title, &text))
-        field->setText(text);
-}
-
 void QELRegister::on_btnVK1_clicked()
 {
-    keypadInto(ui->lnePassword);
+    PasswordForm::keypadInto(this, ui->lnePassword);
 }
 
 void QELRegister::on_btnVK2_clicked()
 {
-    keypadInto(ui->lneRePassword);
+    PasswordForm::keypadInto(this, ui->lneRePassword);
 }
 
 void QELRegister::on_btnFinishCreatePass_clicked()

@@ -13,17 +13,7 @@ VTLiteCreatePasswordDialog::VTLiteCreatePasswordDialog(QWidget *parent)
 {
     ui->setupUi(this);
 
-    PasswordForm::Widgets w;
-    w.password = ui->lnePassword;
-    w.retyped = ui->lneRePassword;
-    w.boxes[PasswordRules::LengthRule] = ui->chk6Character;
-    w.boxes[PasswordRules::CaseRule] = ui->chkUpperLower;
-    w.boxes[PasswordRules::DigitRule] = ui->chkNumeric;
-    w.boxes[PasswordRules::SpecialRule] = ui->chkSpecialCharacter;
-    w.mismatch = ui->lblPasswordMatch;
-    w.strengthBar = ui->strengthBar;
-    w.action = ui->btnOK;
-    m_password = new PasswordForm(w);
+    m_password = new PasswordForm(PasswordForm::widgetsOf(ui, ui->btnOK));
 
     ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
     ui->btnOK->setText(QCoreApplication::translate("MainWindowClass", "OK"));
@@ -90,23 +80,14 @@ void VTLiteCreatePasswordDialog::on_chkSpecialCharacter_stateChanged(int state)
     m_password->ruleSwitched(PasswordRules::SpecialRule, state);
 }
 
-void VTLiteCreatePasswordDialog::keypadInto(QLineEdit *field)
-{
-    QString text;
-    const QString title =
-        windowTitle() + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard");
-    if (WizardPrompter::instance()->keypad(this, title, &text))
-        field->setText(text);
-}
-
 void VTLiteCreatePasswordDialog::on_btnVK1_clicked()
 {
-    keypadInto(ui->lnePassword);
+    PasswordForm::keypadInto(this, ui->lnePassword);
 }
 
 void VTLiteCreatePasswordDialog::on_btnVK2_clicked()
 {
-    keypadInto(ui->lneRePassword);
+    PasswordForm::keypadInto(this, ui->lneRePassword);
 }
 
 void VTLiteCreatePasswordDialog::on_btnOK_clicked()

@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class PasswordForm;
-class QLineEdit;
 
 namespace Ui
 {
@@ -47,8 +46,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void keypadInto(QLineEdit *field);
-
     Ui::VTLiteCreatePasswordDialog *ui;
     PasswordForm *m_password = nullptr;
 };

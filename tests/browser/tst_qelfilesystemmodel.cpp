@@ -337,6 +337,7 @@ private slots:
         QELFileSystemModel *m = model();
         m->setRootItem(v);
         std::atomic<bool> stop{false};
+        std::atomic<int> changes{0};
         QFuture<void> writer = QtConcurrent::run([&] {
             int n = 0;
             while (!stop) {
@@ -346,6 +347,7 @@ private slots:
                         v->deleteItem(name);
                     else
                         TreeFixture::file(v, name, 1, 1);
+                    ++changes;
                 } catch (const QELException &) {
                 }
             }
@@ -366,6 +368,8 @@ private slots:
         }
         stop = true;
         writer.waitForFinished();
+        // The tree did change while it was read.
+        QVERIFY(changes > 0);
         QVERIFY(reads > 0);
         m->setRootItem(v);
         QVERIFY(m->rowCount() >= 20);

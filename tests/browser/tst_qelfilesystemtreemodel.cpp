@@ -161,6 +161,7 @@ private slots:
         for (int i = 0; i < 10; ++i)
             tree.folder(keep, QString("sub%1").arg(i));
         std::atomic<bool> stop{false};
+        std::atomic<int> changes{0};
         QFuture<void> writer = QtConcurrent::run([&] {
             int n = 0;
             while (!stop) {
@@ -170,6 +171,7 @@ private slots:
                         keep->deleteItem(name);
                     else
                         TreeFixture::folder(TreeFixture::folder(keep, name), "inner");
+                    ++changes;
                 } catch (const QELException &) {
                 }
             }
@@ -178,14 +180,20 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         int resets = 0;
+        int missed = 0; // snapshots without the untouched folder
         while (clock.elapsed() < 300) {
             m->setRootItem(nullptr);
             ++resets;
-            QStringList all = dump(m);
-            QVERIFY(all.contains("    sub9"));
+            if (!dump(m).contains("    sub9"))
+                ++missed;
         }
+        // The writer is stopped before anything is checked: a failed check
+        // must not leave it running on a tree that goes away.
         stop = true;
         writer.waitForFinished();
+        QCOMPARE(missed, 0);
+        // The tree did change while it was read.
+        QVERIFY(changes > 0);
         QVERIFY(resets > 0);
     }
 

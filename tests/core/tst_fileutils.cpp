@@ -243,11 +243,15 @@ void TestFileUtils::removeDelayedRunsInBackground()
 
     FileUtils::removeDelayed(root, false);
     FileUtils::removeDelayed(QStringList{single}, false);
-    QVERIFY(exists(root));
-    QVERIFY(exists(single));
+    const bool rootWaited = exists(root);
+    const bool singleWaited = exists(single);
 
+    // The pool is let go before anything is checked: a failed check must not
+    // leave its threads waiting on a semaphore that goes away.
     go.release(threads);
     pool->waitForDone();
+    QVERIFY(rootWaited);
+    QVERIFY(singleWaited);
     QVERIFY(!exists(root));
     QVERIFY(!exists(single));
 }

@@ -26,6 +26,13 @@ class TestHttpHelper : public QObject
         return !h.isRunning();
     }
     static void direct(HttpHelper &h) { h.setProxy(QNetworkProxy(QNetworkProxy::NoProxy)); }
+    // A server handler that takes the request and never answers it.
+    static Response neverAnswer(const LocalHttpServer::Request &)
+    {
+        Response r;
+        r.answer = false;
+        return r;
+    }
 
 private slots:
     void init()
@@ -97,11 +104,7 @@ private slots:
     {
         LocalHttpServer server;
         QVERIFY(server.start());
-        server.setHandler([](const LocalHttpServer::Request &) {
-            Response r;
-            r.answer = false;
-            return r;
-        });
+        server.setHandler(neverAnswer);
         HttpHelper h;
         direct(h);
         h.setTimeOut(200);
@@ -167,11 +170,7 @@ private slots:
     {
         LocalHttpServer server;
         QVERIFY(server.start());
-        server.setHandler([](const LocalHttpServer::Request &) {
-            Response r;
-            r.answer = false;
-            return r;
-        });
+        server.setHandler(neverAnswer);
         HttpHelper h;
         direct(h);
         // While idle nothing changes.

@@ -105,15 +105,20 @@ void TestRWLock::readersKeepWriterOut()
 
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(!onOtherThread([&] { return lock.tryLockForWrite(200); }));
-    // It waited for its time-out rather than giving up early.
-    QVERIFY2(timer.elapsed() >= 180, qPrintable(QString::number(timer.elapsed())));
-    // Readers do not exclude each other.
-    QVERIFY(otherCanRead(lock));
+    const bool writerGotIn = onOtherThread([&] { return lock.tryLockForWrite(200); });
+    const qint64 waited = timer.elapsed();
+    const bool readerGotIn = otherCanRead(lock);
 
+    // The readers are let go before anything is checked: a failed check
+    // would otherwise wait for them for ever.
     release.release(2);
     QVERIFY(r1.get());
     QVERIFY(r2.get());
+    QVERIFY(!writerGotIn);
+    // It waited for its time-out rather than giving up early.
+    QVERIFY2(waited >= 180, qPrintable(QString::number(waited)));
+    // Readers do not exclude each other.
+    QVERIFY(readerGotIn);
     QVERIFY(otherCanWrite(lock));
 }
 
@@ -166,9 +171,11 @@ void TestRWLock::negativeTimeoutWaits()
     });
     started.acquire();
     QThread::msleep(50);
-    QCOMPARE(waiter.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+    const std::future_status early = waiter.wait_for(std::chrono::milliseconds(0));
     lock.unlock();
     QVERIFY(waiter.get());
+    // Still waiting while the lock was held.
+    QCOMPARE(early, std::future_status::timeout);
 }
 
 void TestRWLock::stress()

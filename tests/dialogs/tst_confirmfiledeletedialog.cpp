@@ -8,19 +8,10 @@
 #include "dialogs/confirmfiledeletedialog.h"
 #include "dialogs/dialogsession.h"
 #include "dialogs/dialogsettings.h"
+#include "support/fakewindow.h"
 #include "support/testsupport.h"
 
-class FakeWindow : public QWidget
-{
-    Q_OBJECT
-public:
-    int timeouts = 0;
-    void lock() { emit appLocked(); }
-signals:
-    void appLocked();
-public slots:
-    void startTimeOut() { ++timeouts; }
-};
+using TestSupport::FakeWindow;
 
 static QString settingsPath;
 

@@ -12,23 +12,10 @@
 #include "dialogs/qelfiledialog.h"
 #include "dialogs/qelinputdialog.h"
 #include "dialogs/qelmessagebox.h"
+#include "support/fakewindow.h"
 #include "support/testsupport.h"
 
-// A stand-in for the window that owns the signed-in session: it has the
-// signal appLocked() and the slot startTimeOut() that dialogs are wired to.
-class FakeWindow : public QWidget
-{
-    Q_OBJECT
-public:
-    int timeouts = 0;
-    void lock() { emit appLocked(); }
-
-signals:
-    void appLocked();
-
-public slots:
-    void startTimeOut() { ++timeouts; }
-};
+using TestSupport::FakeWindow;
 
 using DialogFactory = std::function<QDialog *()>;
 Q_DECLARE_METATYPE(DialogFactory)

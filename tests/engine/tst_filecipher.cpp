@@ -5,7 +5,7 @@
 #include "engine/qelcrypto.h"
 #include "engine/qelcryptothread.h"
 #include "engine/qelkey.h"
-#include "filesizelimit.h"
+#include "support/filesizelimit.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -176,7 +176,7 @@ void TestFileCipher::failedWriteLeavesNothing()
     QVERIFY(TestSupport::writeAll(dir.file("old-enc"), "old encrypted copy"));
     QVERIFY(TestSupport::writeAll(dir.file("old-plain"), "old plain copy"));
     {
-        FileSizeLimit limit(100000);
+        TestSupport::FileSizeLimit limit(100000);
         QCOMPARE(
             FileCipher::encryptFile(dir.file("plain"), dir.file("old-enc"), QELCipherAES512, key),
             4);

@@ -67,6 +67,7 @@ void TestQELConcurrency::driveAndHeartbeat()
     QElapsedTimer t;
     t.start();
     int folders = 0;
+    int unexpectedCode = 0; // the first code other than a lock time-out here
     while (t.elapsed() < 600) {
         fakeNow += 1000;
         v->heartbeat();
@@ -76,12 +77,14 @@ void TestQELConcurrency::driveAndHeartbeat()
             ++folders;
             (void)v->GetCurrentSize();
         } catch (const QELException &e) {
-            QCOMPARE(int(e.code()), 13);
+            if (e.code() != QEL_ITEM_LOCKED && unexpectedCode == 0)
+                unexpectedCode = int(e.code());
         }
     }
     stop = true;
     drive->wait();
     delete drive;
+    QCOMPARE(unexpectedCode, 0);
     QCOMPARE(otherErrors.load(), 0);
     QVERIFY(made.size() > 10);
 

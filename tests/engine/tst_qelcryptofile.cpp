@@ -3,9 +3,9 @@
 #include "engine/qelcrypto.h"
 #include "engine/qelcryptofile.h"
 #include "engine/qelkey.h"
-#include "filesizelimit.h"
 #include "logcapture.h"
 #include "referencecrypto.h"
+#include "support/filesizelimit.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -436,7 +436,7 @@ void TestQELCryptoFile::failedWriteKeepsOldFile()
     const QByteArray old = patterned(1000);
     QCOMPARE(writeContainer(path, QELCipherAES512, key, old), 0);
     {
-        FileSizeLimit limit(64 * 1024);
+        TestSupport::FileSizeLimit limit(64 * 1024);
         QELCryptoFile f(path);
         QCOMPARE(f.open(QIODevice::WriteOnly | QIODevice::Truncate, QELCipherAES512, key, 1), 0);
         QDataStream out(&f);

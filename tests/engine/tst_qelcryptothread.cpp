@@ -4,8 +4,8 @@
 #include "engine/qelcrypto.h"
 #include "engine/qelcryptothread.h"
 #include "engine/qelkey.h"
-#include "filesizelimit.h"
 #include "logcapture.h"
+#include "support/filesizelimit.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -285,7 +285,7 @@ void TestQELCryptoThread::failedWriteLeavesNothing()
     QCOMPARE(FileCipher::encryptFile(dir.file("plain"), dir.file("enc"), QELCipherAES512, key), 0);
     QELCryptoThread worker;
     worker.setKey(key, QELCipherAES512);
-    FileSizeLimit limit(100000);
+    TestSupport::FileSizeLimit limit(100000);
     QCOMPARE(Job(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc2")).result, 2);
     QCOMPARE(Job(worker, QELCryptoThread::Decrypt, dir.file("enc"), dir.file("out")).result, 2);
     QCOMPARE(entries(dir.path()), (QStringList{"enc", "plain"}));

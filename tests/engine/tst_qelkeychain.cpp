@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "engine/qelkeychain.h"
-#include "filesizelimit.h"
 #include "logcapture.h"
+#include "support/filesizelimit.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -128,7 +128,7 @@ void TestQELKeyChain::failedWriteKeepsOldFile()
     QCOMPARE(QELKeyChain(path).setKey(QString(), old), 0);
     const QByteArray before = TestSupport::readAll(path);
     {
-        FileSizeLimit limit(100); // the 140-byte file cannot be written
+        TestSupport::FileSizeLimit limit(100); // the 140-byte file cannot be written
         QELKeyChain chain(path);
         QCOMPARE(chain.setKey(QString(), QELKey()), 1);
     }

@@ -386,11 +386,15 @@ void TestQELVault::markingNeverWaitsForASave()
     QElapsedTimer t;
     t.start();
     v->setSaveNeeded(); // the drive thread marks after a write: no code 13
-    QVERIFY(t.elapsed() < 150);
-    QVERIFY(v->isSaveNeeded());
+    const qint64 waited = t.elapsed();
+    const bool marked = v->isSaveNeeded();
+    // The holder is let go before anything is checked, so that a failed
+    // check does not leave it holding the vault.
     release = true;
     saver->wait();
     delete saver;
+    QVERIFY2(waited < 150, qPrintable(QString::number(waited)));
+    QVERIFY(marked);
 }
 
 void TestQELVault::versionFile()

@@ -31,7 +31,8 @@ struct Front {
     QELStrengthBar *bar = nullptr;
 };
 
-Front liteFront(VTLiteCreatePasswordDialog *d)
+// Both forms name their widgets alike but for the action button.
+Front front(QDialog *d, const char *action)
 {
     Front f;
     f.dialog = d;
@@ -42,26 +43,20 @@ Front liteFront(VTLiteCreatePasswordDialog *d)
     f.boxes[2] = child<QCheckBox>(d, "chkNumeric");
     f.boxes[3] = child<QCheckBox>(d, "chkSpecialCharacter");
     f.mismatch = child<QLabel>(d, "lblPasswordMatch");
-    f.action = child<QPushButton>(d, "btnOK");
+    f.action = child<QPushButton>(d, action);
     f.bar = child<QELStrengthBar>(d, "strengthBar");
     return f;
+}
+
+Front liteFront(VTLiteCreatePasswordDialog *d)
+{
+    return front(d, "btnOK");
 }
 
 // The first-run wizard's password page, the other front end of the same rules.
 Front wizardFront(QELRegister *d)
 {
-    Front f;
-    f.dialog = d;
-    f.password = child<QLineEdit>(d, "lnePassword");
-    f.retyped = child<QLineEdit>(d, "lneRePassword");
-    f.boxes[0] = child<QCheckBox>(d, "chk6Character");
-    f.boxes[1] = child<QCheckBox>(d, "chkUpperLower");
-    f.boxes[2] = child<QCheckBox>(d, "chkNumeric");
-    f.boxes[3] = child<QCheckBox>(d, "chkSpecialCharacter");
-    f.mismatch = child<QLabel>(d, "lblPasswordMatch");
-    f.action = child<QPushButton>(d, "btnFinishCreatePass");
-    f.bar = child<QELStrengthBar>(d, "strengthBar");
-    return f;
+    return front(d, "btnFinishCreatePass");
 }
 
 bool isRed(QCheckBox *box)
