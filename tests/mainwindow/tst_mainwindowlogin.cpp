@@ -141,6 +141,7 @@ private:
     void startWindow();
     void login(const QString &password);
     void makeFixture(const QString &password);
+    void writeConfig();
     QString settingsFolder() const { return m_settings; }
 
     QScopedPointer<TestSupport::TempDir> m_home;
@@ -160,6 +161,7 @@ void tst_mainwindowlogin::init()
                  QStringLiteral("/Vantrel Settings");
     m_vaultFolder = m_home->path() + QStringLiteral("/vaults/Docs");
     QELSettings::getInstance()->setFileName(m_settings + QStringLiteral("/config.dat"));
+    QELSettings::getInstance()->read(); // no file yet: empty settings
     m_messages.clear();
     m_answer = 0;
     MainWindow::setMessageResponder([this](QMessageBox::Icon icon, const QString &,
@@ -200,6 +202,18 @@ void tst_mainwindowlogin::makeFixture(const QString &password)
     QCOMPARE(QELKeyChain(vault->getKeyFileName()).setKey(QString(), wrapped), 0);
     QCOMPARE(root->saveToFile(m_settings + QStringLiteral("/filesystem.dat"), master), 0);
     resetTree();
+    writeConfig();
+}
+
+// A settings file, so that the start is not a first start.
+void tst_mainwindowlogin::writeConfig()
+{
+    QDir().mkpath(m_settings);
+    QELSettings *settings = QELSettings::getInstance();
+    settings->beginGroup(QStringLiteral("Settings"));
+    settings->setValue(QStringLiteral("doNotShowHowTo"), true);
+    settings->endGroup();
+    QCOMPARE(settings->write(), 0);
 }
 
 void tst_mainwindowlogin::startWindow()
@@ -332,7 +346,7 @@ void tst_mainwindowlogin::rightPasswordLoadsVaults()
 
 void tst_mainwindowlogin::unreadableVaultListIsReportedNotCounted()
 {
-    QDir().mkpath(m_settings);
+    writeConfig();
     startWindow();
     login(kPassword);
     QCOMPARE(m_messages.size(), 1);
@@ -852,7 +866,7 @@ void tst_mainwindowlogin::missingVaultOfTheProgramsDriveIsMadeAgain()
         QELStickManager::update();
     });
 
-    QDir().mkpath(m_settings);
+    writeConfig();
     const QELKey master(kPassword);
     QELFileSystemEntry mine;
     mine.id = QUuid::createUuid();
