@@ -256,7 +256,9 @@ void tst_mainwindowlogin::firstStartThroughTheWizard()
             });
         QCOMPARE(outcome, FirstRunSetup::Registered);
     }
-    // The next start finds the set-up: lock page, then a login.
+    // The next start finds the set-up: lock page, then a login (the how-to
+    // page that follows is closed).
+    DialogSession::setResponder([](QDialog *dlg) { dlg->reject(); });
     resetTree();
     startWindow();
     QVERIFY(m_window->form()->passwordHint->isVisible());
@@ -857,8 +859,6 @@ void tst_mainwindowlogin::missingVaultOfTheProgramsDriveIsMadeAgain()
         return sticks;
     });
     QELStickManager::update();
-    MainWindow::isRunOnUSB = true;
-    MainWindow::mountPoint = usb;
     auto restore = qScopeGuard([] {
         MainWindow::isRunOnUSB = false;
         MainWindow::mountPoint.clear();
@@ -885,6 +885,9 @@ void tst_mainwindowlogin::missingVaultOfTheProgramsDriveIsMadeAgain()
     QCOMPARE(QELFileSystem::getInstance()->saveToFile(list, {mine, other}, master), 0);
 
     startWindow();
+    // Set after the start-up, which finds out where the program runs from.
+    MainWindow::isRunOnUSB = true;
+    MainWindow::mountPoint = usb;
     m_answer = 0; // " Yes "
     login(kPassword);
     QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 1);
