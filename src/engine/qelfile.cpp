@@ -183,14 +183,14 @@ void QELFile::decrypt(const QString &destinationPath)
     const QString copy = getFullPhysicalFileName();
     if (copy.isEmpty() || !QFileInfo::exists(copy))
         throw QELException(tr("Encrypted file doesn't exist."));
-    if (QFileInfo::exists(destinationPath)) {
-        QFile::remove(destinationPath);
-        if (QFileInfo::exists(destinationPath)) {
-            const QString text = tr("File [%1] is locked.\nPlease close the application which is "
-                                    "locking that file and then try again.")
-                                     .arg(destinationPath);
-            throw QELException(QString::fromLatin1(text.toLatin1()));
-        }
+    // An existing destination is not removed first: the cipher writes a
+    // temporary sibling and renames it over the destination only once the
+    // whole file is decrypted, so a failure leaves the old file whole.
+    if (QFileInfo(destinationPath).isDir()) {
+        const QString text = tr("File [%1] is locked.\nPlease close the application which is "
+                                "locking that file and then try again.")
+                                 .arg(destinationPath);
+        throw QELException(QString::fromLatin1(text.toLatin1()));
     }
     QELVault *vault = nullptr;
     if (!vaultKey(&vault)) {

@@ -30,40 +30,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
             Qt::UniqueConnection);
 }
 
-MainWindow::~MainWindow()
-{
-    delete instanceLock;
-    instanceLock = nullptr;
-    delete cryptoWorker;
-    cryptoWorker = nullptr;
-    delete progressDialog;
-    progressDialog = nullptr;
-    delete autoLockTimer;
-    autoLockTimer = nullptr;
-    delete history;
-    history = nullptr;
-    removeTranslator();
-    delete ui;
-    ui = nullptr;
-}
-
-int MainWindow::init()
-{
-    history = new QStringList;
-    historyIndex = 0;
-    languageCodes = languageListShort;
-
-    dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    settingsDir = dataLocation + QStringLiteral("/Vantrel Settings");
-    configFile = settingsDir + QStringLiteral("/config.dat");
-    QDir().mkpath(settingsDir);
-
-    readSettings();
-    setLanguage();
-    createAutoLockTimer();
-    prepareToolbarAndLoginPage();
-    return 0;
-}
+// The destructor is in mainwindow_shutdown.cpp, init() in mainwindow_startup.cpp.
 
 void MainWindow::createAutoLockTimer()
 {

@@ -4,10 +4,12 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
 
+#include "engine/qelvault.h"
 #include "mainwindow/mainwindowstate.h"
 
 class MainWindowForm;
@@ -21,12 +23,28 @@ class QELVault;
 class QLockFile;
 class QTimer;
 class QTranslator;
+class QModelIndex;
+class FirstRunSetup;
+class QELCryptoThread;
+class QELItem;
+class QELItemContainer;
+class QELProgressDialog;
+class QELVault;
+class VolumeEventSource;
+class QELFileWatcher;
+class LocalFileSystemModel;
+class QELFileSystemModel;
 
 // The application's one window and its controller. The class is declared here
 // once; its operations are defined over several source files by concern:
 //   mainwindow.cpp           construction, form completion, start-up steps
 //   mainwindow_settings.cpp  window settings and interface language
 //   mainwindow_messages.cpp  messages, inactivity timer, view mode, exit
+//   mainwindow_startup.cpp   the start-up sequence, first run, temporary folder
+//   mainwindow_shutdown.cpp  the destructor's orderly shutdown
+//   mainwindow_commit.cpp    the commit after a change and the view refresh
+//   mainwindow_vaults.cpp    connecting and disconnecting vaults, relay slots
+//   mainwindow_drives.cpp    vaults coming and going with their drives
 //
 // Every pointer member is null until the start-up sequence makes its object,
 // and the destructor deletes only what was made, so a window whose start-up
@@ -111,6 +129,76 @@ public:
     QString configFilePath() const { return configFile; }
     void setConfigFilePath(const QString &path) { configFile = path; }
 
+    // --- start-up (mainwindow_startup.cpp)
+    // The log file for -d/-dd: "Vantrel.log" in the folder of the executable
+    // when that folder is writable, else in the documents folder.
+    static QString logFilePath(const QString &executableFolder, const QString &documentsFolder);
+    // The settings folder: "Vantrel Settings" on the flash drive the program
+    // runs from (mount point ends in "/"), else in the data location.
+    static QString settingsFolder(bool runOnUsb, const QString &usbMountPoint,
+                                  const QString &dataLocation);
+    // Asks whether to set the program up when no settings file exists and
+    // runs the first-run wizard: 0 nothing needed, 1 set up (the browser page
+    // shows), -1 refused or abandoned (start-up ends).
+    int regDevice();
+    // Makes the private temporary folder and wipes what an earlier run left
+    // in it. False (with the reason) when no private folder can be had.
+    static bool setTempPath(QString *failure = nullptr);
+    static bool isInstalled();
+    void showDravikHowTo();
+    // The arguments start-up reads; the application's own until set (a seam
+    // for tests).
+    void setArguments(const QStringList &arguments)
+    {
+        commandLine = arguments;
+        hasCommandLine = true;
+    }
+    bool wasStartAborted() const { return startAborted; }
+    bool unlocked() const { return isUnlocked; }
+    void setUnlocked(bool value) { isUnlocked = value; }
+    bool busy() const { return isBusy; }
+    void setBusy(bool value) { isBusy = value; }
+    QString settingsFolderPath() const { return settingsDir; }
+    QLockFile *singleInstanceLock() const { return instanceLock; }
+    QELCryptoThread *cryptoThread() const { return cryptoWorker; }
+    QTimer *drivePollTimer() const { return usbPollTimer; }
+    VolumeEventSource *volumeEventSource() const { return volumeEvents; }
+
+    // --- the commit after a change and the view refresh (mainwindow_commit.cpp)
+    // Writes what changed (the vault list, or the enclosing vault's index),
+    // then refreshes the folder tree and the search index. A write that fails
+    // is shown and left to the vault's heartbeat (the vault list: to the
+    // drive tick) to retry.
+    void onFileSystemChanged(QELItemContainer *container);
+    void updateView(QELItemContainer *container);
+    void syncDirView();
+    void buildSearchIndex(QELItem *item) const;
+    // The container the vault views show (the vault-list root until a vault
+    // or folder is shown).
+    QELItemContainer *shownContainer() const;
+    // The vault items selected in the visible vault view.
+    virtual QList<QELItem *> selectedItems() const;
+    void ChangeDefaultView();
+
+    // --- vaults (mainwindow_vaults.cpp)
+    void loadVault();
+    // Connects the vault's change notifications to the window, once.
+    void connectVault(QELVault *vault);
+    // Makes sure the vault's keychain.dat holds its key, rewriting it under
+    // the master key when it is missing or unreadable. False when it still
+    // cannot bring the vault back.
+    bool ensureKeyFile(QELVault *vault);
+    virtual QELItem *getCurrentItem() const;
+    void updateVaultStats(QELItem *item);
+
+    // --- drives (mainwindow_drives.cpp)
+    void refresh_vaults();
+    QString genAutoUniqueVaultName() const;
+    QModelIndex findDirViewItem(const QModelIndex &start, const QString &path) const;
+    void resetDirView();
+    QELVault *selectedVaultItem() const { return selectedVault; }
+    void setSelectedVault(QELVault *vault) { selectedVault = vault; }
+
     // The process-wide login state (MainWindow::key, MainWindow::mountType,
     // ...) is inherited from MainWindowState.
 
@@ -121,6 +209,7 @@ signals:
     void downloadFail(QString error);
     void on_Cancel();
     void syncProgress(int value);
+    void syncRemove(QELVault *v, qlonglong totalSize, QStringList fromVault, QStringList fromDisk);
 
 public slots:
     void startTimeOut();
@@ -141,6 +230,18 @@ public slots:
     void on_actionExit_triggered();
     void on_actionLock_triggered();
     void on_cboLanguage_currentIndexChanged(int index);
+
+    void on_actionRemove_Vault_triggered();
+    void MountUnmountUSB();
+    void updateSyncProgress(int value);
+    void syncItemRemove(QELVault *v, qlonglong totalSize, QStringList fromVault,
+                        QStringList fromDisk);
+    void syncCancel();
+    void qelSelectionChanged();
+    void vault_changed(QELVault *v);
+    void vault_refresh(QELItemContainer *folder);
+    void changeSyncIcon(int total);
+    void changeArchiveIcon(int total);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -200,6 +301,30 @@ private:
     QNetworkAccessManager downloadManager;
 
     static MessageResponder messageResponder;
+
+    // Start-up steps and their parts (mainwindow_startup.cpp).
+    void applyCommandLine(const QStringList &arguments);
+    int takeInstanceLock();
+    void completeStartUp();
+    void shutdown();
+    void reportSaveFailure(const QString &what);
+    // The enabled and visible state of the actions for the shown container
+    // and the selection.
+    void updateActions(QELItemContainer *container);
+
+    VolumeEventSource *volumeEvents = nullptr;
+    QELFileWatcher *fileWatcher = nullptr;
+    LocalFileSystemModel *localFileModel = nullptr;
+    QELFileSystemModel *vaultModel = nullptr;
+    QPointer<QELVault> selectedVault;
+    QPointer<QELItemContainer> shownRoot;
+    // A vault unload deferred while a transfer used it, retried each tick.
+    bool driveRefreshPending = false;
+    // The vault list could not be written; the drive tick tries again.
+    bool vaultListSaveNeeded = false;
+    QStringList commandLine;
+    bool hasCommandLine = false;
+    FirstRunSetup *firstRun = nullptr;
 };
 
 // The interface language tables (languageList, languageListShort) are

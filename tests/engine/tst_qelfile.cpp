@@ -31,6 +31,7 @@ private slots:
     void readOnlyUseChangesNothing();
     void encryptDirect();
     void failedEncryptionThrows();
+    void failedDecryptionKeepsDestination();
     void workerTransfer();
 
 private:
@@ -292,6 +293,24 @@ void TestQELFile::encryptDirect()
     item->decrypt(out);
     QCOMPARE(TestSupport::readAll(out), QByteArray("hello"));
     QCOMPARE(FileUtils::modified(out), d);
+}
+
+void TestQELFile::failedDecryptionKeepsDestination()
+{
+    QELFile *f = fileWith("vault content");
+    // Damage the header of the encrypted copy so decryption fails.
+    const QString copy = f->getFullPhysicalFileName();
+    QByteArray bytes = TestSupport::readAll(copy);
+    bytes.replace(0, 16, QByteArray(16, '\0'));
+    QVERIFY(TestSupport::writeAll(copy, bytes));
+
+    const QString out = m_dir.file("keep.txt");
+    QVERIFY(TestSupport::writeAll(out, "the user's own file"));
+    QVERIFY_EXCEPTION_THROWN(f->decrypt(out), QELException);
+    QCOMPARE(TestSupport::readAll(out), QByteArray("the user's own file"));
+    QCOMPARE(QDir(m_dir.path()).entryList(QStringList() << ".*tmp*" << "*tmp*",
+                                          QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 void TestQELFile::failedEncryptionThrows()

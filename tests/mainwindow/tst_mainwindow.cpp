@@ -21,6 +21,7 @@
 #include <QTranslator>
 #include <QTreeView>
 
+#include "core/qelsettings.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/programentry.h"
@@ -114,6 +115,13 @@ private slots:
     {
         m_home.reset(new TestSupport::TempDir);
         qputenv("XDG_DATA_HOME", m_home->path().toUtf8());
+        // A set-up program: a settings file without values.
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                            + QStringLiteral("/Vantrel Settings");
+        QVERIFY(QDir().mkpath(dir));
+        QELSettings s;
+        s.setFileName(dir + QStringLiteral("/config.dat"));
+        QCOMPARE(s.write(), 0);
     }
     void cleanup() { MainWindow::setMessageResponder({}); }
 

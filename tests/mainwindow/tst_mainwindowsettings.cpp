@@ -46,6 +46,8 @@ private slots:
         qputenv("XDG_DATA_HOME", m_home->path().toUtf8());
         MainWindow::curLanguage.clear();
         QApplication::setLayoutDirection(Qt::LeftToRight);
+        // A set-up program: a settings file without values.
+        storeSettings({});
     }
 
     void defaultsWithoutSettings();

@@ -1,0 +1,85 @@
+// The orderly shutdown of the application, run by the window's destructor.
+
+#include "mainwindow/mainwindow.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QTimer>
+
+#include "browser/qelfilewatcher.h"
+#include "core/qellogger.h"
+#include "dialogs/qelprogressdialog.h"
+#include "engine/qelcryptothread.h"
+#include "engine/qelfilesystem.h"
+#include "engine/qelvault.h"
+#include "mainwindow/mainwindowform.h"
+#include "platform/volumeeventsource.h"
+
+MainWindow::~MainWindow()
+{
+    shutdown();
+}
+
+void MainWindow::shutdown()
+{
+    QELLOG(Debug) << "Application shutdown";
+
+    // No more drive ticks or volume events while the vaults go.
+    delete usbPollTimer;
+    usbPollTimer = nullptr;
+    delete volumeEvents;
+    volumeEvents = nullptr;
+
+    if (startAborted) {
+        // The settings file and the lock belong to the running instance.
+        QELLOG(Debug) << "cleanup after abort";
+    } else if (instanceLock && QFile::exists(configFile)) {
+        writeSettings();
+        instanceLock->unlock();
+    }
+
+    // A transfer still running is cancelled and waited for, so that the
+    // vaults it writes into can be saved and unmounted safely.
+    if (cryptoWorker && cryptoWorker->isRunning()) {
+        QELLOG(Info) << "cancelling the running transfer";
+        cryptoWorker->setCancel(true);
+        cryptoWorker->wait();
+    }
+
+    // Every loaded vault is unloaded, which saves its pending changes and
+    // ends its drive; a vault a transfer used included (the transfer has
+    // ended above).
+    if (!startAborted) {
+        QELFileSystem *root = QELFileSystem::getInstance();
+        for (int i = 0; i < root->getItemCount(); ++i) {
+            auto *vault = qobject_cast<QELVault *>(root->getItemAt(i));
+            if (vault && vault->GetClassID() == 3 && vault->isLoaded())
+                vault->unload();
+        }
+    }
+
+    delete instanceLock;
+    instanceLock = nullptr;
+    delete cryptoWorker;
+    cryptoWorker = nullptr;
+    delete progressDialog;
+    progressDialog = nullptr;
+    delete autoLockTimer;
+    autoLockTimer = nullptr;
+
+    // Hook: the password-expiry reminder is asked to stop here and waited
+    // for with a deadline.
+
+    // The decrypted copies opened in other programs go with the watcher.
+    delete fileWatcher;
+    fileWatcher = nullptr;
+
+    delete history;
+    history = nullptr;
+    removeTranslator();
+    delete ui;
+    ui = nullptr;
+
+    // Sidebar entries of mounted vaults have no counterpart on this system.
+    QELLOG(Info) << "Shutdown complete";
+}

@@ -1,0 +1,432 @@
+// The start-up sequence: command line, logging, settings location, the
+// single-instance lock, the first run, the temporary folder and the objects
+// the running window needs.
+
+#include "mainwindow/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include "browser/localfilesystemmodel.h"
+#include "browser/qelfilesystemmodel.h"
+#include "browser/qelfilesystemtreemodel.h"
+#include "browser/qelfilewatcher.h"
+#include "core/fileutils.h"
+#include "core/qelexception.h"
+#include "core/qellogger.h"
+#include "core/qelsettings.h"
+#include "core/qelstickmanager.h"
+#include "dialogs/dialogsession.h"
+#include "dialogs/qelprogressdialog.h"
+#include "engine/qelcryptothread.h"
+#include "engine/qelfilesystem.h"
+#include "mainwindow/mainwindowform.h"
+#include "platform/volumeeventsource.h"
+#include "wizards/dravik_howto.h"
+#include "wizards/firstrunsetup.h"
+#include "wizards/qelregister.h"
+
+namespace
+{
+const char kVersion[] = "6.0.30M";
+constexpr int kLoginPageTimeOutMs = 300000;
+constexpr int kDrivePollMs = 5000;
+constexpr int kMinimumPoolThreads = 16;
+
+QString productTitle()
+{
+    return QStringLiteral("Vantrel") + QChar(0x2122);
+}
+
+QString buttonText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+} // namespace
+
+QString MainWindow::logFilePath(const QString &executableFolder, const QString &documentsFolder)
+{
+    const QString folder =
+        FileUtils::isWritablePath(executableFolder) ? executableFolder : documentsFolder;
+    return folder + QStringLiteral("/Vantrel.log");
+}
+
+QString MainWindow::settingsFolder(bool runOnUsb, const QString &usbMountPoint,
+                                   const QString &dataLocationFolder)
+{
+    if (runOnUsb)
+        return usbMountPoint + QStringLiteral("Vantrel Settings");
+    return dataLocationFolder + QStringLiteral("/Vantrel Settings");
+}
+
+void MainWindow::applyCommandLine(const QStringList &arguments)
+{
+    if (arguments.contains(QStringLiteral("-d")) || arguments.contains(QStringLiteral("-dd"))) {
+        const QString file =
+            logFilePath(QCoreApplication::applicationDirPath(),
+                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QELLogger::setFileName(file);
+        QELLogger::setLogLevel(QELLogger::Debug);
+        QELLogger::setEnabled();
+        showMessage(QMessageBox::Information, productTitle(),
+                    tr("Logging enabled. The logfile will be created here:\n%1").arg(file),
+                    {buttonText("OK")});
+    }
+
+    QELLOG(Info) << "Starting" << QStringLiteral("Vantrel") << "version"
+                 << QString::fromLatin1(kVersion);
+    QELLOG(Info) << "Date"
+                 << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    QELLogger::LogPlatformInfo();
+
+    bool given = false;
+    const QString code = languageFromArguments(arguments, &given);
+    if (given) {
+        languageFromCommandLine = true;
+        curLanguage = code;
+        if (code != QLatin1String("en_US")) {
+            translatorFile = QStringLiteral("vantrel_") + code + QStringLiteral(".qm");
+            QELLOG(Debug) << "Install translator" << translatorFile;
+            installTranslator(QStringLiteral(":/res/") + translatorFile);
+        }
+        QApplication::setLayoutDirection(code.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
+                                                                              : Qt::LeftToRight);
+    }
+}
+
+// 0 when start-up may go on (with or without the lock), 1 when another
+// instance holds it.
+int MainWindow::takeInstanceLock()
+{
+    instanceLock = new QLockFile(settingsDir + QStringLiteral("/lock"));
+    if (instanceLock->tryLock(0))
+        return 0;
+    if (instanceLock->error() == QLockFile::LockFailedError) {
+        QELLOG(Info) << "Application already running";
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("%1 is already running.").arg(QStringLiteral("Vantrel")),
+                    {buttonText("OK")});
+        startAborted = true;
+        return 1;
+    }
+    // No settings folder yet (a first start) or no permission: this run
+    // goes on without the lock.
+    return 0;
+}
+
+int MainWindow::init()
+{
+    const QStringList arguments = hasCommandLine ? commandLine : QCoreApplication::arguments();
+
+    doNotShowHowTo = false;
+    isUnlocked = false;
+    languageFromCommandLine = false;
+    vaultOpened = false;
+    tempPath.clear();
+    ui->btnVirKeyBoard->setFocus();
+    if (!history)
+        history = new QStringList;
+    historyIndex = 0;
+    loginFailures = 0;
+    if (!fileWatcher)
+        fileWatcher = new QELFileWatcher;
+    languageCodes = languageListShort;
+
+    applyCommandLine(arguments);
+
+    // The local folder tree shows the file system from its root.
+    localDirModel = new QFileSystemModel(ui->fsDirView);
+    localDirModel->setObjectName(QStringLiteral("localDirModel"));
+    localDirModel->setRootPath(QStringLiteral("/"));
+    localDirModel->setFilter(QDir::Drives | QDir::AllDirs | QDir::NoSymLinks |
+                             QDir::NoDotAndDotDot);
+    ui->fsDirView->setModel(localDirModel);
+    ui->fsDirView->setSortingEnabled(true);
+    for (int column = 1; column <= 3; ++column)
+        ui->fsDirView->hideColumn(column);
+    ui->fsDirView->header()->setStretchLastSection(true);
+    ui->fsDirView->setRootIsDecorated(true);
+    ui->fsDirView->setRootIndex(localDirModel->index(QStringLiteral("/")));
+    localDirModel->sort(0, Qt::AscendingOrder);
+    // The vault folder tree.
+    QELFileSystemTreeModel *treeModel = QELFileSystemTreeModel::getInstance(this);
+    treeModel->setTreeView(ui->dirView);
+    ui->dirView->setModel(treeModel);
+    ui->dirView->setItemsExpandable(true);
+    ui->dirView->setRootIsDecorated(true);
+    ui->dirView->setAlternatingRowColors(false);
+    ui->dirView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->dirView->setSelectionBehavior(QAbstractItemView::SelectItems);
+    ui->dirView->header()->setStretchLastSection(true);
+    ui->dirView->setSortingEnabled(false);
+    ui->dirView->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Hook: the context menus of the views and the header, and the model's
+    // modelSorted(), go to the item operations' slots.
+
+    // The vault contents in the details and the list view.
+    vaultModel = QELFileSystemModel::getInstance(this);
+    ui->treeView->setModel(vaultModel);
+    ui->listView->setModel(vaultModel);
+    ui->treeView->hideColumn(1);
+    ui->treeView->hideColumn(3);
+    ui->treeView->header()->resizeSection(0, 250);
+    ui->treeView->header()->resizeSection(2, 140);
+    ui->treeView->header()->resizeSection(3, 140);
+    ui->treeView->header()->resizeSection(4, 70);
+    ui->treeView->header()->resizeSection(5, 70);
+    ui->treeView->sortByColumn(0, Qt::AscendingOrder);
+    ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->treeView->header()->setSectionsClickable(true);
+    ui->treeView->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->listView->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // The local file list.
+    localFileModel = new LocalFileSystemModel(this);
+    localFileModel->setObjectName(QStringLiteral("LocalFileSystemModel"));
+    ui->fsTreeView->setModel(localFileModel);
+    ui->fsTreeView->hideColumn(1);
+    ui->fsTreeView->hideColumn(2);
+    ui->fsTreeView->header()->resizeSection(0, 250);
+    ui->fsTreeView->header()->resizeSection(3, 140);
+    ui->fsTreeView->header()->resizeSection(4, 60);
+    ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
+    localFileModel->setRootPath(QStringLiteral("/"));
+    // Hook: the item views take their link to the window once the views are
+    // part of the program.
+
+    QELStickManager::update();
+    dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    isRunOnUSB = QELStickManager::isFlashDrive(QCoreApplication::applicationFilePath());
+    if (isRunOnUSB)
+        mountPoint = QELStickManager::getMountPoint(QCoreApplication::applicationFilePath());
+    settingsDir = settingsFolder(isRunOnUSB, mountPoint, dataLocation);
+    configFile = settingsDir + QStringLiteral("/config.dat");
+
+    // The lock comes before -r, so that -r never removes the settings of a
+    // running instance.
+    if (takeInstanceLock() != 0)
+        return 1;
+
+    if (arguments.contains(QStringLiteral("-r"))) {
+        QELLOG(Info) << "Option -r detected, removing config file" << configFile;
+        // Everything but the lock this run holds.
+        const QFileInfoList entries = QDir(settingsDir)
+                                          .entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                         QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries) {
+            if (entry.fileName() != QLatin1String("lock"))
+                FileUtils::remove(entry.absoluteFilePath(), false);
+        }
+    }
+
+    // Whether this is a first start is decided before anything may write
+    // config.dat.
+    FirstRunSetup setup(settingsDir, configFile);
+    firstRun = &setup;
+    struct Forget {
+        FirstRunSetup *&p;
+        ~Forget() { p = nullptr; }
+    } forget{firstRun};
+
+    readSettings();
+    // Hook: the update schedule (autoCheckUpdate) runs here.
+    backupPath = makeBackupPath(backupLocation);
+    setLanguage();
+
+    const int registered = regDevice();
+    if (registered < 0)
+        return 1;
+    if (registered > 0) {
+        isUnlocked = true;
+        loadVault();
+    }
+
+    QString tempError;
+    if (!setTempPath(&tempError)) {
+        showMessage(QMessageBox::Critical, windowTitle(),
+                    tr("The temporary folder for opened files cannot be used:\n%1").arg(tempError),
+                    {buttonText("OK")});
+        return 1;
+    }
+
+    createAutoLockTimer();
+
+    if (ui->centralStackedWidget->currentIndex() == 0 && QFile::exists(configFile)) {
+        try {
+            QELFileSystem::getInstance()->removeAll();
+            QELLOG(Debug) << "File" << configFile << "read succesfull";
+        } catch (const QELException &e) {
+            QELLOG(Error) << "Exception:" << e.message();
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {buttonText("OK")});
+        }
+    }
+
+    cryptoWorker = new QELCryptoThread;
+    // Hook: the worker's progress and error signals go to the transfer slots
+    // of the item operations.
+    progressDialog = new QELProgressDialog(this);
+    // Hook: the dialog's canceled() goes to the transfer's cancel slot.
+
+    ui->actionDetails->setEnabled(isUnlocked);
+    ui->actionList->setEnabled(isUnlocked);
+    ui->actionThumbnail->setEnabled(isUnlocked);
+    ui->qSearchLed->setEnabled(isUnlocked);
+    ui->actionDeleteItem->setEnabled(false);
+    isBusy = false;
+
+    if (QThreadPool::globalInstance()->maxThreadCount() < kMinimumPoolThreads)
+        QThreadPool::globalInstance()->setMaxThreadCount(kMinimumPoolThreads);
+
+    setWindowTitle(productTitle());
+    // Hook: the search box connects to the search here; the password-expiry
+    // reminder is made here.
+
+    prepareToolbarAndLoginPage();
+    completeStartUp();
+    return 0;
+}
+
+// Steps shared by every start that goes on to show the window.
+void MainWindow::completeStartUp()
+{
+    if (ui->centralStackedWidget->currentIndex() == 0) {
+        ui->actionLock->setVisible(false);
+        ui->actionSynchronize->setVisible(false);
+        ui->actionArchive->setVisible(false);
+        autoLockTimer->setInterval(kLoginPageTimeOutMs);
+        updateView(QELFileSystem::getInstance());
+        ui->ledPassword->setFocus();
+    } else {
+        showDravikHowTo();
+        on_actionThumbnail_triggered();
+        ui->actionDetails->setChecked(true);
+        ui->actionThumbnail->setChecked(false);
+        ui->menuTool->addSeparator();
+        ui->menuTool->addAction(ui->actionChange_Password);
+        ui->menuTool->addAction(ui->actionBackupAllVault);
+        ui->menuTool->addAction(ui->actionRestore_Vault);
+        ui->menuTool->addSeparator();
+        ui->menuTool->addAction(ui->actionOptions);
+        autoLockTimer->setInterval(minutesOfTimeOut * 60000);
+        updateView(QELFileSystem::getInstance());
+        buildSearchIndex(QELFileSystem::getInstance());
+        // Hook: the password-expiry reminder starts here when a period is set.
+        ui->qSearchLed->setFocus();
+        startTimeOut();
+    }
+
+    usbPollTimer = new QTimer(this);
+    usbPollTimer->setObjectName(QStringLiteral("usbPollTimer"));
+    usbPollTimer->setInterval(kDrivePollMs);
+    connect(usbPollTimer, &QTimer::timeout, this, &MainWindow::MountUnmountUSB);
+    usbPollTimer->start();
+
+    setAcceptDrops(false);
+
+    // Volume events only raise the flags; the poll above acts on them.
+    volumeEvents = new VolumeEventSource(this);
+    connect(volumeEvents, &VolumeEventSource::mounted, this, [] { isMount = true; });
+    connect(volumeEvents, &VolumeEventSource::unmounted, this, [] { isUnmount = true; });
+
+    ui->btnLogin->setEnabled(false);
+    ui->main_ToolBar->setStyleSheet(
+        QStringLiteral("QToolBar{ background-image: url(:/res/top_bar.png); border: none; }"));
+    setStyleSheet(
+        QStringLiteral("QToolButton {background-color: transparent; color:white; font: bold;}"));
+
+    ui->passwordHint->setVisible(!passwordHint.isEmpty());
+    // Hook: passwordHint's clicked() goes to the login page's hint slot.
+    if (ui->treeView->selectionModel())
+        connect(ui->treeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &MainWindow::qelSelectionChanged, Qt::UniqueConnection);
+    if (ui->listView->selectionModel())
+        connect(ui->listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &MainWindow::qelSelectionChanged, Qt::UniqueConnection);
+
+    startTimeOut();
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+int MainWindow::regDevice()
+{
+    if (!firstRun || !firstRun->isFirstRun())
+        return 0;
+    auto ask = [this](QMessageBox::Icon icon, const QString &title, const QString &text,
+                      const QStringList &labels) { return showMessage(icon, title, text, labels); };
+    auto run = [this](QELRegister &wizard) {
+        // The portable-program download the wizard may need for a flash
+        // drive.
+        // Hook: the wizard's qelDownload(QUrl) goes to the update download.
+        connect(this, &MainWindow::updateDownloadProgress, &wizard,
+                &QELRegister::updateDownLoadProgress);
+        connect(this, &MainWindow::copyAppToFlash, &wizard, &QELRegister::copyAppToFlash);
+        return DialogSession::exec(&wizard, this);
+    };
+    if (firstRun->run(windowTitle(), ask, run) != FirstRunSetup::Registered)
+        return -1;
+
+    encryptionMethod = 2;
+    passwordHint = firstRun->passwordHint();
+    ui->centralStackedWidget->setCurrentIndex(1);
+    return 1;
+}
+
+bool MainWindow::setTempPath(QString *failure)
+{
+    if (!tempPath.isEmpty())
+        FileUtils::remove(tempPath, false);
+    QELLOG(Debug) << "Application path" << QCoreApplication::applicationDirPath();
+
+    QString error;
+    const QString path = makePrivateTempPath(&error);
+    if (path.isEmpty()) {
+        QELLOG(Error) << "no private temporary folder:" << error;
+        if (failure)
+            *failure = error;
+        return false;
+    }
+    // Decrypted copies a crashed run left behind are wiped before anything
+    // else uses the folder.
+    const QFileInfoList stale = QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                         QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : stale)
+        FileUtils::remove(entry.absoluteFilePath(), true);
+
+    tempPath = path;
+    FileUtils::setTempPath(path);
+    return true;
+}
+
+bool MainWindow::isInstalled()
+{
+    // An installed copy lies below a system prefix; a portable copy runs from
+    // wherever it was unpacked.
+    const QString exe = QCoreApplication::applicationFilePath();
+    return exe.startsWith(QLatin1String("/usr/")) || exe.startsWith(QLatin1String("/opt/"));
+}
+
+void MainWindow::showDravikHowTo()
+{
+    QELSettings *settings = QELSettings::getInstance();
+    settings->setFileName(configFile);
+    dravik_howto::showHowTo(doNotShowHowTo, settings, [this](dravik_howto &page) {
+        return DialogSession::exec(&page, this);
+    });
+}
