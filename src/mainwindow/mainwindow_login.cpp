@@ -130,6 +130,8 @@ void MainWindow::waitAfterLoginFailures()
 // The steps after a successful unlock that bring up the browser page.
 void MainWindow::finishLogin()
 {
+    if (!doNotShowHowTo)
+        showDravikHowTo();
     ui->actionDetails->setEnabled(true);
     ui->actionList->setEnabled(true);
     ui->actionThumbnail->setEnabled(true);
@@ -309,29 +311,25 @@ bool MainWindow::recreateMissingFlashVault(QELVault *vault)
     return true;
 }
 
-// Connections made while a vault is loaded; the relay slots live with the
-// vault handling of the window.
+// Connections made while a vault is loaded: its change notifications, and
+// for a vault that is scanned the scans' reports.
 void MainWindow::wireVault(QELVault *vault, bool withScans)
 {
-    const auto unique = Qt::UniqueConnection;
-    if (metaObject()->indexOfSlot("vault_changed(QELVault*)") >= 0)
-        connect(vault, SIGNAL(vaultChanged(QELVault *)), this, SLOT(vault_changed(QELVault *)),
-                unique);
-    if (metaObject()->indexOfSlot("vault_refresh(QELItemContainer*)") >= 0)
-        connect(vault, SIGNAL(vaultRefresh(QELItemContainer *)), this,
-                SLOT(vault_refresh(QELItemContainer *)), unique);
-    if (withScans && metaObject()->indexOfSlot("changeSyncIcon(int)") >= 0)
-        connect(vault, SIGNAL(itemSyncScan(int)), this, SLOT(changeSyncIcon(int)), unique);
-    if (withScans && metaObject()->indexOfSlot("changeArchiveIcon(int)") >= 0)
-        connect(vault, SIGNAL(itemArchiveScan(int)), this, SLOT(changeArchiveIcon(int)), unique);
+    connectVault(vault);
+    if (withScans) {
+        connect(vault, &QELVault::itemSyncScan, this, &MainWindow::changeSyncIcon,
+                Qt::UniqueConnection);
+        connect(vault, &QELVault::itemArchiveScan, this, &MainWindow::changeArchiveIcon,
+                Qt::UniqueConnection);
+    }
 }
 
 void MainWindow::unwireVault(QELVault *vault)
 {
-    disconnect(vault, SIGNAL(vaultChanged(QELVault *)), this, nullptr);
-    disconnect(vault, SIGNAL(vaultRefresh(QELItemContainer *)), this, nullptr);
-    disconnect(vault, SIGNAL(itemSyncScan(int)), this, nullptr);
-    disconnect(vault, SIGNAL(itemArchiveScan(int)), this, nullptr);
+    disconnect(vault, &QELVault::vaultChanged, this, &MainWindow::vault_changed);
+    disconnect(vault, &QELVault::vaultRefresh, this, &MainWindow::vault_refresh);
+    disconnect(vault, &QELVault::itemSyncScan, this, &MainWindow::changeSyncIcon);
+    disconnect(vault, &QELVault::itemArchiveScan, this, &MainWindow::changeArchiveIcon);
 }
 
 // The views, the folder tree and the search index after the set of vaults
@@ -339,6 +337,7 @@ void MainWindow::unwireVault(QELVault *vault)
 void MainWindow::refreshAfterVaultChange()
 {
     QELFileSystemTreeModel::getInstance(this)->setRootItem(QELFileSystem::getInstance());
+    updateView(QELFileSystem::getInstance());
 }
 
 void MainWindow::on_btnVirKeyBoard_clicked()

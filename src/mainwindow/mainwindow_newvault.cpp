@@ -208,7 +208,10 @@ QELVault *MainWindow::newVault(QELCipher cipher, const QString &chosen)
         return nullptr;
     }
     QELLOG(Info) << "New vault created";
-    refreshAfterVaultChange();
+    // The list is written; the commit saves the loaded vaults and refreshes.
+    onFileSystemChanged(root);
+    updateView(root);
+    syncDirView();
     return vault;
 }
 
@@ -350,13 +353,8 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("Unable to add this Vault. The error is: %1").arg(e.message()), {ok()});
     }
-    if (root->saveToFile(vaultListPath(), MainWindow::key) != 0) {
-        QELLOG(Error) << "error saving vault list";
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The list of your vaults could not be written. It will be written with "
-                       "the next change."),
-                    {ok()});
-    }
-    refreshAfterVaultChange();
+    onFileSystemChanged(root);
+    updateView(root);
+    syncDirView();
     startTimeOut();
 }
