@@ -154,8 +154,6 @@ void MainWindow::finishLogin()
     setWindowTitle(productTitle());
     QELLOG(Info) << "Logon succesful.";
     setToolBarButtons(true);
-    // New Flash Drive waits for its wizard.
-    ui->actionNew_Flash->setVisible(false);
     QELFileSystemTreeModel::getInstance(this)->setRootItem(QELFileSystem::getInstance());
     refreshAfterVaultChange();
     QELSearchIndex::getInstance()->rebuild(QELFileSystem::getInstance());

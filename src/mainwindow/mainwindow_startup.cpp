@@ -31,6 +31,7 @@
 #include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
+#include "dialogs/qelexpireddate.h"
 #include "core/qelsettings.h"
 #include "core/qelstickmanager.h"
 #include "dialogs/dialogsession.h"
@@ -295,8 +296,8 @@ int MainWindow::init()
         QThreadPool::globalInstance()->setMaxThreadCount(kMinimumPoolThreads);
 
     setWindowTitle(productTitle());
-    // Hook: the search box connects to the search here; the password-expiry
-    // reminder is made here.
+    // Hook: the search box connects to the search here.
+    passwordReminder();
 
     prepareToolbarAndLoginPage();
     completeStartUp();
@@ -327,7 +328,8 @@ void MainWindow::completeStartUp()
         autoLockTimer->setInterval(minutesOfTimeOut * 60000);
         updateView(QELFileSystem::getInstance());
         buildSearchIndex(QELFileSystem::getInstance());
-        // Hook: the password-expiry reminder starts here when a period is set.
+        if (daysOfPasswordRemind > 0)
+            passwordReminder()->restart(lastChangedPasswordDate.addDays(daysOfPasswordRemind));
         ui->qSearchLed->setFocus();
         startTimeOut();
     }
