@@ -31,7 +31,6 @@
 #include "mainwindow/mainwindowform.h"
 #include "support/filesizelimit.h"
 #include "support/testsupport.h"
-#include "wizards/firstrunsetup.h"
 #include "wizards/qelregister.h"
 #include "wizards/scriptedprompter.h"
 
@@ -235,51 +234,70 @@ void tst_mainwindowlogin::login(const QString &password)
 void tst_mainwindowlogin::firstStartThroughTheWizard()
 {
     const QString password = QStringLiteral("Abcdef12");
-    {
-        ScriptedPrompter prompter;
-        FirstRunSetup setup(m_settings, m_settings + QStringLiteral("/config.dat"));
-        QVERIFY(setup.isFirstRun());
-        const auto yes = [](QMessageBox::Icon, const QString &, const QString &,
-                            const QStringList &) { return 0; };
-        const FirstRunSetup::Outcome outcome =
-            setup.run(QStringLiteral("Vantrel"), yes, [&](QELRegister &wizard) {
-                // This computer, a new password and a hint, finish.
-                wizard.findChild<QPushButton *>(QStringLiteral("btnNext"))->click();
-                wizard.findChild<QPushButton *>(QStringLiteral("btnSelectUSBNext"))->click();
-                wizard.findChild<QLineEdit *>(QStringLiteral("lnePassword"))->setText(password);
-                wizard.findChild<QLineEdit *>(QStringLiteral("lneRePassword"))->setText(password);
-                wizard.findChild<QLineEdit *>(QStringLiteral("PasswordHint"))
-                    ->setText(QStringLiteral("letters"));
-                wizard.findChild<QPushButton *>(QStringLiteral("btnFinishCreatePass"))->click();
-                wizard.findChild<QPushButton *>(QStringLiteral("btnFinish"))->click();
-                return wizard.result();
-            });
-        QCOMPARE(outcome, FirstRunSetup::Registered);
-    }
-    // The next start finds the set-up: lock page, then a login (the how-to
-    // page that follows is closed).
-    DialogSession::setResponder([](QDialog *dlg) { dlg->reject(); });
-    resetTree();
-    startWindow();
-    QVERIFY(m_window->form()->passwordHint->isVisible());
-    login(password);
+    ScriptedPrompter prompter;
+    QStringList shown;
+    // The set-up question is answered " Yes " by the message seam; the
+    // wizard is filled in as a user would, the how-to page closed.
+    DialogSession::setResponder([&](QDialog *dlg) {
+        shown << QString::fromLatin1(dlg->metaObject()->className());
+        auto *wizard = qobject_cast<QELRegister *>(dlg);
+        if (!wizard) {
+            dlg->reject();
+            return;
+        }
+        shot(wizard, "first-run-wizard");
+        // This computer, a new password and a hint, finish.
+        wizard->findChild<QPushButton *>(QStringLiteral("btnNext"))->click();
+        wizard->findChild<QPushButton *>(QStringLiteral("btnSelectUSBNext"))->click();
+        wizard->findChild<QLineEdit *>(QStringLiteral("lnePassword"))->setText(password);
+        wizard->findChild<QLineEdit *>(QStringLiteral("lneRePassword"))->setText(password);
+        wizard->findChild<QLineEdit *>(QStringLiteral("PasswordHint"))
+            ->setText(QStringLiteral("letters"));
+        shot(wizard, "first-run-password");
+        wizard->findChild<QPushButton *>(QStringLiteral("btnFinishCreatePass"))->click();
+        wizard->findChild<QPushButton *>(QStringLiteral("btnFinish"))->click();
+    });
+    m_window.reset(new MainWindow);
+    QCOMPARE(m_window->init(), 0);
+    m_window->show();
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first(), QStringLiteral("QELRegister"));
     QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 1);
     QELFileSystem *root = QELFileSystem::getInstance();
     QVERIFY(root->getItemCount() >= 1);
-    for (int i = 0; i < root->getItemCount(); ++i)
-        QVERIFY(qobject_cast<QELVault *>(root->getItemAt(i))->isLoaded());
+    shot(m_window.data(), "after-first-run");
 
-    // Lock, a wrong password that changes nothing on disk, the right one.
+    // Lock: the hint shows; a wrong password changes nothing on disk.
     m_window->form()->actionLock->trigger();
+    QVERIFY(m_window->form()->passwordHint->isVisible());
+    for (int i = 0; i < root->getItemCount(); ++i)
+        QVERIFY(!qobject_cast<QELVault *>(root->getItemAt(i))->isLoaded());
+    m_messages.clear();
     const auto before = snapshot(m_home->path());
     login(QStringLiteral("abcdef12"));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(snapshot(m_home->path()), before);
     QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 0);
+
+    // The right one: every vault loaded, the browser page shown.
     login(password);
     QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 1);
     for (int i = 0; i < root->getItemCount(); ++i)
         QVERIFY(qobject_cast<QELVault *>(root->getItemAt(i))->isLoaded());
+    shot(m_window.data(), "after-login");
+
+    // And a new vault from the File menu.
+    const QString folder = m_home->path() + QStringLiteral("/Work");
+    DialogSession::setResponder([&](QDialog *dlg) {
+        auto *fd = qobject_cast<QELFileDialog *>(dlg);
+        QVERIFY(fd);
+        pickFolder(fd, folder);
+    });
+    const int vaults = root->getItemCount();
+    m_window->form()->actionNew_Vault->trigger();
+    QCOMPARE(root->getItemCount(), vaults + 1);
+    QVERIFY(vaultNamed(QStringLiteral("Work"))->isLoaded());
+    shot(m_window.data(), "after-new-vault");
 }
 
 void tst_mainwindowlogin::wrongPasswordChangesNothing_data()
