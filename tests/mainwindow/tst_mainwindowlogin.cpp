@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -696,14 +697,30 @@ void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
     }
     const QUuid oldId = photos->GetId();
     const QELKey vaultKey = photos->key;
+    QCOMPARE(m_window->form()->qelViewStackedWidget->currentIndex(), 1); // icon view
 
-    // Disconnect: the vault leaves the list, its folder stays.
+    // Disconnect: the user clicks the vault and removes it; the vault leaves
+    // the list, its folder stays.
     QELFileSystem *root = QELFileSystem::getInstance();
-    photos->unload();
-    root->removeVaultItem(QStringLiteral("Photos"));
-    root->removeItem(photos);
-    delete photos;
-    QCOMPARE(root->saveToFile(m_settings + QStringLiteral("/filesystem.dat"), MainWindow::key), 0);
+    {
+        QListView *view = m_window->form()->listView;
+        QModelIndex found;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            if (index.data().toString() == QLatin1String("Photos"))
+                found = index;
+        }
+        QVERIFY(found.isValid());
+        view->selectionModel()->select(found, QItemSelectionModel::ClearAndSelect);
+        view->setCurrentIndex(found);
+        m_messages.clear();
+        m_answer = 1; // " Yes "
+        m_window->form()->actionRemove_Vault->trigger();
+        QCOMPARE(m_messages.size(), 1);
+        m_messages.clear();
+        QVERIFY(!vaultNamed(QStringLiteral("Photos")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/index.dat")));
+    }
     const QByteArray keyFile = readAll(folder + QStringLiteral("/keychain.dat"));
 
     // Add it again; a wrong password first, then the right one with blanks.
