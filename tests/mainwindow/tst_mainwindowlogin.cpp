@@ -25,6 +25,7 @@
 #include "dialogs/qelfiledialog.h"
 #include "dialogs/vir_keypad_dialog.h"
 #include "engine/qelcryptofile.h"
+#include "engine/qelfile.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelkeychain.h"
 #include "engine/qelvault.h"
@@ -695,6 +696,16 @@ void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
                  0);
         QCOMPARE(QELFileSystem::getInstance()->vaultList.size(), 2);
     }
+    // A file kept in the vault.
+    const QString source = m_home->path() + QStringLiteral("/note.txt");
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("the contents of a note, kept safe");
+    }
+    auto *note = static_cast<QELFile *>(photos->addFile(source));
+    note->encrypt(source);
+    m_window->onFileSystemChanged(photos);
     const QUuid oldId = photos->GetId();
     const QELKey vaultKey = photos->key;
     QCOMPARE(m_window->form()->qelViewStackedWidget->currentIndex(), 1); // icon view
@@ -751,6 +762,12 @@ void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
     QVERIFY(back->isLoaded());
     QVERIFY(back->key == vaultKey);
     QVERIFY(back->GetId() != oldId);
+    auto *noteBack =
+        qobject_cast<QELFile *>(back->QELItemContainer::getItem(QStringLiteral("note.txt")));
+    QVERIFY(noteBack);
+    const QString out = m_home->path() + QStringLiteral("/note-out.txt");
+    noteBack->decrypt(out);
+    QCOMPARE(readAll(out), QByteArray("the contents of a note, kept safe"));
     QCOMPARE(readAll(folder + QStringLiteral("/keychain.dat")), keyFile);
     QUuid id;
     QString name;
