@@ -272,6 +272,10 @@ void tst_mainwindowlogin::firstStartThroughTheWizard()
     // Lock: the hint shows; a wrong password changes nothing on disk.
     m_window->form()->actionLock->trigger();
     QVERIFY(m_window->form()->passwordHint->isVisible());
+    m_messages.clear();
+    QTest::mouseClick(m_window->form()->passwordHint, Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, QStringLiteral("Password Hint: letters   "));
     for (int i = 0; i < root->getItemCount(); ++i)
         QVERIFY(!qobject_cast<QELVault *>(root->getItemAt(i))->isLoaded());
     m_messages.clear();
@@ -898,6 +902,44 @@ void tst_mainwindowlogin::addExistingRefusals()
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 1);
     }
+
+    // A vault whose index is damaged: the right password, then one message
+    // and the end, not a password prompt for ever.
+    const QString broken = m_home->path() + QStringLiteral("/Broken");
+    QDir().mkpath(broken);
+    {
+        const QELKey vaultKey;
+        auto *v =
+            new QELVault(nullptr, QStringLiteral("Broken"), broken, QELCipherAES512, vaultKey);
+        v->setLoaded(true);
+        QCOMPARE(v->save(), 0);
+        QCOMPARE(v->saveVaultVersion(), 0);
+        QELKey wrapped = QELKey::fromBytes(vaultKey.bytes());
+        wrapped.encrypt(MainWindow::key);
+        QCOMPARE(QELKeyChain(v->getKeyFileName()).setKey(QString(), wrapped), 0);
+        v->unload();
+        delete v;
+    }
+    QVERIFY(QFile::resize(broken + QStringLiteral("/index.dat"), 20));
+    m_messages.clear();
+    int prompts = 0;
+    DialogSession::setResponder([&](QDialog *dlg) {
+        if (auto *fd = qobject_cast<QELFileDialog *>(dlg)) {
+            pickFolder(fd, broken);
+            return;
+        }
+        auto *input = qobject_cast<QInputDialog *>(dlg);
+        QVERIFY(input);
+        ++prompts;
+        input->setTextValue(kPassword);
+        input->accept();
+    });
+    m_window->form()->actionAdd_Existing_Vault->trigger();
+    QCOMPARE(prompts, 1);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].text.contains(QStringLiteral("cannot be read")),
+             qPrintable(m_messages[0].text));
+    QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 1);
 }
 
 void tst_mainwindowlogin::missingVaultOfTheProgramsDriveIsMadeAgain()
