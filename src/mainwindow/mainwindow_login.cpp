@@ -154,7 +154,6 @@ void MainWindow::finishLogin()
     setWindowTitle(productTitle());
     QELLOG(Info) << "Logon succesful.";
     setToolBarButtons(true);
-    QELFileSystemTreeModel::getInstance(this)->setRootItem(QELFileSystem::getInstance());
     refreshAfterVaultChange();
     QELSearchIndex::getInstance()->rebuild(QELFileSystem::getInstance());
 
