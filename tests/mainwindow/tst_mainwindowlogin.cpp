@@ -129,6 +129,7 @@ private slots:
     void lockWhileBusyKeepsVaultsLoaded();
     void autoLockClosesAnOpenDialog();
     void passwordAgePromptOpensChangePassword();
+    void reminderDueAtLoginAsksOnce();
     void passwordChangeThenRestart();
     void wrongCurrentPasswordAsksAgain();
     void failedRewriteKeepsTheOldPassword();
@@ -542,6 +543,30 @@ void tst_mainwindowlogin::passwordAgePromptOpensChangePassword()
     m_answer = 0; // " Yes "
     QMetaObject::invokeMethod(m_window.data(), "actionPasswordExpired_triggered");
     QCOMPARE(dialogs, 1);
+}
+
+void tst_mainwindowlogin::reminderDueAtLoginAsksOnce()
+{
+    makeFixture(kPassword);
+    QELSettings *settings = QELSettings::getInstance();
+    settings->beginGroup(QStringLiteral("Settings"));
+    settings->setValue(QStringLiteral("DayOfChangePasswordRemind"), 1);
+    settings->setValue(QStringLiteral("LastChangedPasswordDate"),
+                       QDateTime::currentDateTime().addDays(-2));
+    settings->setValue(QStringLiteral("Language"), QStringLiteral("en_US"));
+    settings->endGroup();
+    QCOMPARE(settings->write(), 0);
+    startWindow();
+    m_answer = 1; // " No "
+    login(kPassword);
+    QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 1);
+    // The reminder checks at once and the question comes through the event
+    // loop, while the window is unlocked.
+    QTRY_COMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages[0].text.contains(QStringLiteral("reached it's timeout date")));
+    QTRY_VERIFY(!m_window->passwordReminder()->isRunning());
+    QTest::qWait(50);
+    QCOMPARE(m_messages.size(), 1);
 }
 
 void tst_mainwindowlogin::passwordChangeThenRestart()
