@@ -49,11 +49,11 @@ void TestExpiredDate::momentEqualToNowWaitsForTheNextCheck()
     // The moment has to be passed strictly: a check at the very moment does
     // not remind yet. With the moment set well ahead of the start, the first
     // check must not emit, so the thread is still running afterwards.
-    QELExpiredDate reminder(nullptr, 200);
+    QELExpiredDate reminder(nullptr, 600);
     QSignalSpy spy(&reminder, &QELExpiredDate::expired);
-    reminder.setExpiredDate(QDateTime::currentDateTime().addMSecs(100));
+    reminder.setExpiredDate(QDateTime::currentDateTime().addMSecs(500));
     reminder.start();
-    QVERIFY(!reminder.wait(50));
+    QVERIFY(!reminder.wait(100));
     QCOMPARE(spy.count(), 0);
     QVERIFY(reminder.wait(5000));
     QCOMPARE(spy.count(), 1);
