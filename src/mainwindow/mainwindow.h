@@ -101,8 +101,6 @@ public:
     // 0 unlocked, 1 wrong password (nothing changed), 2 failure already shown.
     int doUnlock(const QString &password);
     int loginFailureCount() const { return loginFailures; }
-    bool isUnlockedState() const { return isUnlocked; }
-    void setBusyForTest(bool value) { isBusy = value; }
     // The password-age reminder, made on first use.
     QELExpiredDate *passwordReminder();
     // Test seam: the length of each of the 100 slices of the wait after ten

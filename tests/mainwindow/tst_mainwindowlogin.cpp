@@ -328,7 +328,7 @@ void tst_mainwindowlogin::wrongPasswordChangesNothing()
     QCOMPARE(m_messages[0].text, QStringLiteral("Your password is not correct. Please try again."));
     QCOMPARE(m_window->loginFailureCount(), 1);
     QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 0);
-    QVERIFY(!m_window->isUnlockedState());
+    QVERIFY(!m_window->unlocked());
     QVERIFY(MainWindow::key == keyBefore);
     QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
     QCOMPARE(m_window->form()->ledPassword->text(), QString());
@@ -348,7 +348,7 @@ void tst_mainwindowlogin::rightPasswordLoadsVaults()
     QCOMPARE(m_messages.size(), 0);
     QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 1);
     shot(m_window.data(), "browser-page");
-    QVERIFY(m_window->isUnlockedState());
+    QVERIFY(m_window->unlocked());
     QVERIFY(MainWindow::key == QELKey(kPassword));
     QELVault *docs = vaultNamed(QStringLiteral("Docs"));
     QVERIFY(docs);
@@ -394,7 +394,7 @@ void tst_mainwindowlogin::unreadableVaultListIsReportedNotCounted()
         QStringLiteral("Failure reading the filesystems file (err=")));
     QVERIFY(m_messages[1].text != m_messages[0].text);
     QCOMPARE(m_window->loginFailureCount(), 0);
-    QVERIFY(!m_window->isUnlockedState());
+    QVERIFY(!m_window->unlocked());
 }
 
 void tst_mainwindowlogin::tenFailuresMakeTheUserWait()
@@ -415,7 +415,7 @@ void tst_mainwindowlogin::tenFailuresMakeTheUserWait()
         login(QStringLiteral("nope"));
     QCOMPARE(m_window->loginFailureCount(), 9);
     login(kPassword);
-    QVERIFY(m_window->isUnlockedState());
+    QVERIFY(m_window->unlocked());
     QCOMPARE(m_window->loginFailureCount(), 9);
     m_window->form()->actionLock->trigger();
     login(QStringLiteral("nope"));
@@ -474,7 +474,7 @@ void tst_mainwindowlogin::lockClosesDialogsAndUnloadsVaults()
     QCOMPARE(answer, -1);
 
     QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 0);
-    QVERIFY(!m_window->isUnlockedState());
+    QVERIFY(!m_window->unlocked());
     QVERIFY(!docs->isLoaded());
     QVERIFY(!m_window->form()->actionLock->isVisible());
     QVERIFY(!m_window->form()->qSearchLed->isEnabled());
@@ -490,7 +490,7 @@ void tst_mainwindowlogin::lockWhileBusyKeepsVaultsLoaded()
     login(kPassword);
     QELVault *docs = vaultNamed(QStringLiteral("Docs"));
     QVERIFY(docs && docs->isLoaded());
-    m_window->setBusyForTest(true);
+    m_window->setBusy(true);
     m_window->form()->actionLock->trigger();
     QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 0);
     QVERIFY(docs->isLoaded());
@@ -498,7 +498,7 @@ void tst_mainwindowlogin::lockWhileBusyKeepsVaultsLoaded()
     login(kPassword);
     QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 1);
     QVERIFY(docs->isLoaded());
-    m_window->setBusyForTest(false);
+    m_window->setBusy(false);
 }
 
 void tst_mainwindowlogin::autoLockClosesAnOpenDialog()
