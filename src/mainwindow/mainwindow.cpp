@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLockFile>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QPushButton>
 #include <QToolBar>
 #include <QTranslator>
 
