@@ -354,7 +354,6 @@ void MainWindow::completeStartUp()
         QStringLiteral("QToolButton {background-color: transparent; color:white; font: bold;}"));
 
     ui->passwordHint->setVisible(!passwordHint.isEmpty());
-    // Hook: passwordHint's clicked() goes to the login page's hint slot.
     if (ui->treeView->selectionModel())
         connect(ui->treeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &MainWindow::qelSelectionChanged, Qt::UniqueConnection);
