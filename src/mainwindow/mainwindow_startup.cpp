@@ -350,8 +350,9 @@ void MainWindow::completeStartUp()
     ui->btnLogin->setEnabled(false);
     ui->main_ToolBar->setStyleSheet(
         QStringLiteral("QToolBar{ background-image: url(:/res/top_bar.png); border: none; }"));
+    // Our toolbar image is light, so the toolbar's labels are drawn dark.
     setStyleSheet(
-        QStringLiteral("QToolButton {background-color: transparent; color:white; font: bold;}"));
+        QStringLiteral("QToolButton {background-color: transparent; color:#1f3b5c; font: bold;}"));
 
     ui->passwordHint->setVisible(!passwordHint.isEmpty());
     if (ui->treeView->selectionModel())
