@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLockFile>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
@@ -25,6 +26,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     ui->setupUi(this);
     ui->complete(languageList);
     setWindowTitle(QStringLiteral("Vantrel") + QChar(0x2122));
+    connect(ui->passwordHint, &QPushButton::clicked, this, &MainWindow::showPasswordHint,
+            Qt::UniqueConnection);
 }
 
 // The destructor is in mainwindow_shutdown.cpp, init() in mainwindow_startup.cpp.

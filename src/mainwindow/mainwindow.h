@@ -24,6 +24,8 @@ class VaultTransfer;
 class WindowTransferPrompter;
 class QCloseEvent;
 class QFileSystemModel;
+class QELExpiredDate;
+class QELVault;
 class QLockFile;
 class QTimer;
 class QTranslator;
@@ -101,6 +103,30 @@ public:
 
     MainWindowForm *form() const { return ui; }
     QTimer *inactivityTimer() const { return autoLockTimer; }
+
+    // --- login, unlock and lock (mainwindow_login.cpp, mainwindow_lock.cpp)
+    // Opens the container at path for reading with the key and closes it:
+    // 0 opened, 1 cannot be opened, 2 damaged header, 3 not a container,
+    // 4 wrong key, 5 not a read mode.
+    static int checkPassword(const QString &path, const QELKey &key);
+    // 0 unlocked, 1 wrong password (nothing changed), 2 failure already shown.
+    int doUnlock(const QString &password);
+    int loginFailureCount() const { return loginFailures; }
+    // The password-age reminder, made on first use.
+    QELExpiredDate *passwordReminder();
+    // Test seam: the length of each of the 100 slices of the wait after ten
+    // wrong passwords (600 ms).
+    static void setLoginWaitSliceMs(int ms);
+
+    // --- new and existing vaults (mainwindow_newvault.cpp)
+    // Makes a vault in the folder (created when missing); null when it was
+    // refused or failed (the user was told).
+    QELVault *newVault(QELCipher cipher, const QString &folder);
+    // Why a folder cannot take a new vault, or an empty string.
+    QString newVaultRefusal(const QString &folder) const;
+    // Why a vault name cannot be used, or an empty string.
+    static QString vaultNameRefusal(const QString &name);
+
     bool vaultIsOpened() const { return vaultOpened; }
     void setVaultOpened(bool opened) { vaultOpened = opened; }
     int minutesOfTimeOutSetting() const { return minutesOfTimeOut; }
@@ -239,6 +265,16 @@ public slots:
     void startTimeOut();
     void stopTimeOut();
     void timeout_timer();
+    // login page, lock and vault lifecycle
+    void on_btnLogin_clicked(bool checked);
+    void on_ledPassword_returnPressed();
+    void on_ledPassword_textChanged(const QString &text);
+    void on_btnVirKeyBoard_clicked();
+    void showPasswordHint();
+    void actionPasswordExpired_triggered();
+    void on_actionChange_Password_triggered();
+    void on_actionNew_Vault_triggered();
+    void on_actionAdd_Existing_Vault_triggered();
 
     void on_actionThumbnail_triggered();
     void on_actionExit_triggered();
@@ -271,6 +307,19 @@ protected:
 
 private:
     void removeTranslator();
+    // Login, lock and the vault lifecycle (mainwindow_login.cpp, _lock.cpp,
+    // _password.cpp, _newvault.cpp).
+    void finishLogin();
+    void waitAfterLoginFailures();
+    bool recreateMissingFlashVault(QELVault *vault);
+    void wireVault(QELVault *vault, bool withScans);
+    void unwireVault(QELVault *vault);
+    void refreshAfterVaultChange();
+    QString chooseVaultFolder(const QString &title, bool forNew);
+    bool askText(const QString &title, const QString &label, bool password, QString *text);
+    QString vaultListPath() const;
+    QELExpiredDate *reminder = nullptr;
+    static int loginWaitSliceMs;
 
     bool startAborted = false;
     QELProgressDialog *progressDialog = nullptr;

@@ -115,24 +115,3 @@ void MainWindow::on_actionExit_triggered()
     close();
     QCoreApplication::exit(0);
 }
-
-// Lock: back to the login page. What needs the vaults (unloading them,
-// dropping opened copies, the password reminder) joins here with the engine.
-void MainWindow::on_actionLock_triggered()
-{
-    isUnlocked = false;
-    vaultOpened = false;
-    ui->qSearchLed->clear();
-    emit appLocked();
-    ui->centralStackedWidget->setCurrentIndex(0);
-    statusBar()->clearMessage();
-    ui->qSearchLed->setEnabled(false);
-    ui->actionDetails->setEnabled(false);
-    ui->actionList->setEnabled(false);
-    ui->actionThumbnail->setEnabled(false);
-    setToolBarButtons(false);
-    ui->lblVaultIcon->hide();
-    ui->lblVaultStatus->hide();
-    ui->lblVaultStatus->clear();
-    stopTimeOut();
-}

@@ -8,6 +8,7 @@
 
 #include "browser/qelfilewatcher.h"
 #include "core/qellogger.h"
+#include "dialogs/qelexpireddate.h"
 #include "dialogs/qelprogressdialog.h"
 #include "engine/qelcryptothread.h"
 #include "engine/qelfilesystem.h"
@@ -67,8 +68,10 @@ void MainWindow::shutdown()
     delete autoLockTimer;
     autoLockTimer = nullptr;
 
-    // Hook: the password-expiry reminder is asked to stop here and waited
-    // for with a deadline.
+    // The password-expiry reminder is asked to stop and waited for with a
+    // deadline; its sleep ends at once on the stop.
+    if (reminder && !reminder->stopAndWait(1000))
+        QELLOG(Error) << "PasswordExpire thread failed to terminate";
 
     // The decrypted copies opened in other programs go with the watcher.
     delete fileWatcher;

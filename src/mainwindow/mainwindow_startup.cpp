@@ -34,6 +34,7 @@
 #include "core/qelsettings.h"
 #include "core/qelstickmanager.h"
 #include "dialogs/dialogsession.h"
+#include "dialogs/qelexpireddate.h"
 #include "dialogs/qelprogressdialog.h"
 #include "engine/qelcryptothread.h"
 #include "engine/qelfilesystem.h"
@@ -295,8 +296,8 @@ int MainWindow::init()
         QThreadPool::globalInstance()->setMaxThreadCount(kMinimumPoolThreads);
 
     setWindowTitle(productTitle());
-    // Hook: the search box connects to the search here; the password-expiry
-    // reminder is made here.
+    // Hook: the search box connects to the search here.
+    passwordReminder();
 
     prepareToolbarAndLoginPage();
     completeStartUp();
@@ -327,7 +328,8 @@ void MainWindow::completeStartUp()
         autoLockTimer->setInterval(minutesOfTimeOut * 60000);
         updateView(QELFileSystem::getInstance());
         buildSearchIndex(QELFileSystem::getInstance());
-        // Hook: the password-expiry reminder starts here when a period is set.
+        if (daysOfPasswordRemind > 0)
+            passwordReminder()->restart(lastChangedPasswordDate.addDays(daysOfPasswordRemind));
         ui->qSearchLed->setFocus();
         startTimeOut();
     }
@@ -348,11 +350,11 @@ void MainWindow::completeStartUp()
     ui->btnLogin->setEnabled(false);
     ui->main_ToolBar->setStyleSheet(
         QStringLiteral("QToolBar{ background-image: url(:/res/top_bar.png); border: none; }"));
+    // Our toolbar image is light, so the toolbar's labels are drawn dark.
     setStyleSheet(
-        QStringLiteral("QToolButton {background-color: transparent; color:white; font: bold;}"));
+        QStringLiteral("QToolButton {background-color: transparent; color:#1f3b5c; font: bold;}"));
 
     ui->passwordHint->setVisible(!passwordHint.isEmpty());
-    // Hook: passwordHint's clicked() goes to the login page's hint slot.
     if (ui->treeView->selectionModel())
         connect(ui->treeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &MainWindow::qelSelectionChanged, Qt::UniqueConnection);
