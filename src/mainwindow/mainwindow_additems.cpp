@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "browser/qelsearchindex.h"
 #include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
@@ -121,13 +122,17 @@ void MainWindow::onCrytoWorkerCompleted()
             continue;
         try {
             vault->unload();
+            unwireVault(vault);
         } catch (const QELException &e) {
             plainMessage(QMessageBox::Warning, windowTitle(), QString::fromLatin1(e.what()));
         }
     }
     root->removeAll();
     selectedVault = nullptr;
-    updateView(root);
+    // Nothing may keep pointing at the vaults that went: the folder tree,
+    // the views and the search index start again from the empty list.
+    refreshAfterVaultChange();
+    QELSearchIndex::getInstance()->rebuild(root);
 }
 
 // ------------------------------------------------------------ transfers
