@@ -109,7 +109,7 @@ void MainWindow::progress_canceled()
 void MainWindow::onCrytoWorkerCompleted()
 {
     // Another batch still runs: the last one to end completes the lock.
-    if (busyDepth > 0 || !isScreenLocked())
+    if (busyDepth > 0 || isBusy || !isScreenLocked())
         return;
     QELFileSystem *root = QELFileSystem::getInstance();
     QList<QELVault *> vaults;
