@@ -406,6 +406,14 @@ void TestVaultTransfer::yesToAllCoversTheBatch()
     QCOMPARE(m_ui->count("already contains a file name"), 1);
     QCOMPARE(v->getVaultItemCount(), 3);
 
+    // Over the login page nothing is asked: the clash is skipped.
+    m_ui->boxes.clear();
+    m_ui->locked = true;
+    bool ask = true;
+    QVERIFY(!m_transfer->encryptFile(v, loose, ask, "c.txt"));
+    QCOMPARE(m_ui->boxes.size(), 0);
+    m_ui->locked = false;
+
     // " No " for one file inside a folder: the rest goes in, the folder fails.
     makeFile(src + "/z.txt", "z");
     m_ui->boxes.clear();
