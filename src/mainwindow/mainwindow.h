@@ -3,43 +3,34 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QStringList>
-#include <QUrl>
 #include <functional>
 
 #include "engine/qelvault.h"
 #include "mainwindow/mainwindowstate.h"
 
+class FirstRunSetup;
+class ItemSelection;
+class LocalFileSystemModel;
 class MainWindowForm;
+class QCloseEvent;
 class QELCryptoThread;
+class QELExpiredDate;
+class QELFileSystemModel;
+class QELFileWatcher;
 class QELItem;
 class QELItemContainer;
 class QELProgressDialog;
 class QELVault;
-class QModelIndex;
-class ItemSelection;
-class VaultTransfer;
-class WindowTransferPrompter;
-class QCloseEvent;
 class QFileSystemModel;
-class QELExpiredDate;
-class QELVault;
 class QLockFile;
+class QModelIndex;
 class QTimer;
 class QTranslator;
-class QModelIndex;
-class FirstRunSetup;
-class QELCryptoThread;
-class QELItem;
-class QELItemContainer;
-class QELProgressDialog;
-class QELVault;
+class VaultTransfer;
 class VolumeEventSource;
-class QELFileWatcher;
-class LocalFileSystemModel;
-class QELFileSystemModel;
+class WindowTransferPrompter;
 
 // The application's one window and its controller. The class is declared here
 // once; its operations are defined over several source files by concern:
@@ -205,8 +196,6 @@ public:
     QString genAutoUniqueVaultName() const;
     QModelIndex findDirViewItem(const QModelIndex &start, const QString &path) const;
     void resetDirView();
-    QELVault *selectedVaultItem() const { return selectedVault; }
-    void setSelectedVault(QELVault *vault) { selectedVault = vault; }
     // --- item selection (mainwindow_selection.cpp)
     QList<QELItem *> getSelectedItems() const;
     QELItemContainer *getParentItem() const;
@@ -325,13 +314,10 @@ private:
     QELProgressDialog *progressDialog = nullptr;
     bool isBusy = false;
     QELCryptoThread *cryptoWorker = nullptr;
-    QELKey selectedVaultKey;
     bool isUnlocked = false;
     bool vaultOpened = false;
     QTranslator *translator = nullptr;
     QString passwordHint;
-    QString downloadFileName;
-    QUrl downloadUrl;
     QString translatorFile;
     bool languageFromCommandLine = false;
     QStringList languageCodes;
@@ -344,18 +330,14 @@ private:
     int encryptionMethod = 0;
     QStringList *history = nullptr;
     int historyIndex = 0;
-    QELCipher clipboardCipher = QELCipherNone;
-    QELKey clipboardKey;
     QTimer *autoLockTimer = nullptr;
     QTimer *usbPollTimer = nullptr;
     QFileSystemModel *localDirModel = nullptr;
     QList<QELItem *> clipboardItems;
-    QStringList finderPasteFiles;
     QString settingsDir;
     QString configFile;
     QString dataLocation;
     bool doNotShowHowTo = false;
-    QNetworkAccessManager downloadManager;
 
     static MessageResponder messageResponder;
 

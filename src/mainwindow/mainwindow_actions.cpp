@@ -54,7 +54,6 @@ void MainWindow::on_treeView_clicked(const QModelIndex &index)
     }
     if (states.selectedVault) {
         selectedVault = states.selectedVault;
-        selectedVaultKey = states.selectedVault->key;
         archivePath = makeArchivePath(backupPath, states.selectedVault->GetId());
     }
     if (states.statsFor)
