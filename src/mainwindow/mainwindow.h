@@ -13,6 +13,7 @@
 class FirstRunSetup;
 class ItemSelection;
 class LocalFileSystemModel;
+class QAbstractItemView;
 class MainWindowForm;
 class QCloseEvent;
 class QELCryptoThread;
@@ -304,6 +305,10 @@ private:
     void wireVault(QELVault *vault, bool withScans);
     void unwireVault(QELVault *vault);
     void refreshAfterVaultChange();
+    // The vault items behind a view's selected rows (column 0, in the order
+    // the selection reports them). Empty while the view shows the local disk
+    // or nothing of the vault models (mainwindow_selection.cpp).
+    static QList<QELItem *> vaultItemsOf(const QAbstractItemView *view);
     QString chooseVaultFolder(const QString &title, bool forNew);
     bool askText(const QString &title, const QString &label, bool password, QString *text);
     QString vaultListPath() const;

@@ -122,16 +122,10 @@ QList<QELItem *> MainWindow::selectedItems() const
     QAbstractItemView *view = ui->qelViewStackedWidget->currentIndex() == 0
                                   ? static_cast<QAbstractItemView *>(ui->treeView)
                                   : static_cast<QAbstractItemView *>(ui->listView);
-    QList<QELItem *> items;
-    if (!view->selectionModel() || view->model() != vaultModel)
-        return items;
-    for (const QModelIndex &index : view->selectionModel()->selectedIndexes()) {
-        if (index.column() != 0)
-            continue;
-        if (QELItem *item = QELFileSystemModel::itemOfIndex(index))
-            items.append(item);
-    }
-    return items;
+    // The vault contents only, not search results.
+    if (!vaultModel || view->model() != vaultModel)
+        return {};
+    return vaultItemsOf(view);
 }
 
 void MainWindow::ChangeDefaultView()

@@ -229,19 +229,6 @@ int MainWindow::doUnlock(const QString &password)
     return 0;
 }
 
-namespace
-{
-QString uniqueFlashDriveName()
-{
-    const QString base = QApplication::translate("MainWindowClass", "Flash Drive");
-    QELFileSystem *root = QELFileSystem::getInstance();
-    QString candidate = base;
-    for (int n = 1; root->getItem(candidate); ++n)
-        candidate = base + QString::number(n);
-    return candidate;
-}
-} // namespace
-
 // A vault folder that is gone from the program's own flash drive may be made
 // again, empty. Returns false when the unlock has to end (the user was told
 // or the failure logged).
@@ -282,7 +269,7 @@ bool MainWindow::recreateMissingFlashVault(QELVault *vault)
 
     const QELKey vaultKey;
     auto *fresh = static_cast<QELVault *>(root->addVault(
-        uniqueFlashDriveName(), folder, QELCiphers::platform_preferred_cipher(), vaultKey));
+        genAutoUniqueVaultName(), folder, QELCiphers::platform_preferred_cipher(), vaultKey));
     wireVault(fresh, false);
     fresh->setLoaded(true);
     QELKey wrapped = QELKey::fromBytes(vaultKey.bytes());
@@ -333,7 +320,7 @@ void MainWindow::unwireVault(QELVault *vault)
 // or their loaded state changed.
 void MainWindow::refreshAfterVaultChange()
 {
-    QELFileSystemTreeModel::getInstance(this)->setRootItem(QELFileSystem::getInstance());
+    resetDirView();
     updateView(QELFileSystem::getInstance());
 }
 

@@ -11,12 +11,7 @@
 #include "mainwindow/itemselection.h"
 #include "mainwindow/mainwindowform.h"
 
-namespace
-{
-// The vault items behind a view's selected rows (column 0, in the order the
-// selection reports them). Empty while the view shows the local disk or
-// nothing of the vault models.
-QList<QELItem *> vaultItemsOf(const QAbstractItemView *view)
+QList<QELItem *> MainWindow::vaultItemsOf(const QAbstractItemView *view)
 {
     QList<QELItem *> items;
     const QAbstractItemModel *model = view ? view->model() : nullptr;
@@ -35,7 +30,6 @@ QList<QELItem *> vaultItemsOf(const QAbstractItemView *view)
     }
     return items;
 }
-} // namespace
 
 QELItemContainer *MainWindow::displayedContainer() const
 {
