@@ -173,7 +173,8 @@ public:
     void onFileSystemChanged(QELItemContainer *container);
     void updateView(QELItemContainer *container);
     void syncDirView();
-    void buildSearchIndex(QELItem *item) const;
+    // Indexes the names of the whole vault tree anew.
+    void rebuildSearchIndex();
     // The container the vault views show (the vault-list root until a vault
     // or folder is shown).
     QELItemContainer *shownContainer() const;

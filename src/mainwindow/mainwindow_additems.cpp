@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "browser/qelsearchindex.h"
 #include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
@@ -132,7 +131,7 @@ void MainWindow::onCrytoWorkerCompleted()
     // Nothing may keep pointing at the vaults that went: the folder tree,
     // the views and the search index start again from the empty list.
     refreshAfterVaultChange();
-    QELSearchIndex::getInstance()->rebuild(root);
+    rebuildSearchIndex();
 }
 
 // ------------------------------------------------------------ transfers

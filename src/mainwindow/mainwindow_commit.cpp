@@ -67,8 +67,7 @@ void MainWindow::onFileSystemChanged(QELItemContainer *container)
         }
         ChangeDefaultView();
         resetDirView();
-        QELSearchIndex::getInstance()->clear();
-        buildSearchIndex(QELFileSystem::getInstance());
+        rebuildSearchIndex();
         return;
     }
 
@@ -97,15 +96,13 @@ void MainWindow::onFileSystemChanged(QELItemContainer *container)
     resetDirView();
     if (iconMode)
         ui->listView->setViewMode(QListView::IconMode);
-    QELSearchIndex::getInstance()->clear();
-    buildSearchIndex(QELFileSystem::getInstance());
+    rebuildSearchIndex();
 }
 
-void MainWindow::buildSearchIndex(QELItem *item) const
+void MainWindow::rebuildSearchIndex()
 {
-    // Pre-order, the vault-list root itself left out.
-    if (item)
-        QELSearchIndex::getInstance()->addTree(item);
+    // From scratch: adding a tree again would list every item twice.
+    QELSearchIndex::getInstance()->rebuild(QELFileSystem::getInstance());
 }
 
 QELItemContainer *MainWindow::shownContainer() const

@@ -144,7 +144,7 @@ void MainWindow::refresh_vaults()
         }
     }
     if (changed)
-        buildSearchIndex(root);
+        rebuildSearchIndex();
     if (failures > 0)
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("%n vault(s) could not be loaded from the drive that was attached.", nullptr,

@@ -15,7 +15,6 @@
 #include <QStatusBar>
 
 #include "browser/qelfilewatcher.h"
-#include "browser/qelsearchindex.h"
 #include "core/qelexception.h"
 #include "dialogs/pleasewaitdialog.h"
 #include "dialogs/qelexpireddate.h"
@@ -90,5 +89,5 @@ void MainWindow::on_actionLock_triggered()
     ui->passwordHint->setVisible(!passwordHint.isEmpty());
     ui->ledPassword->setFocus();
     // With the vaults unloaded the index holds their names only.
-    QELSearchIndex::getInstance()->rebuild(QELFileSystem::getInstance());
+    rebuildSearchIndex();
 }

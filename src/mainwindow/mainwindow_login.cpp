@@ -17,7 +17,6 @@
 #include <QToolButton>
 
 #include "browser/qelfilesystemtreemodel.h"
-#include "browser/qelsearchindex.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "core/qelsettings.h"
@@ -155,7 +154,7 @@ void MainWindow::finishLogin()
     QELLOG(Info) << "Logon succesful.";
     setToolBarButtons(true);
     refreshAfterVaultChange();
-    QELSearchIndex::getInstance()->rebuild(QELFileSystem::getInstance());
+    rebuildSearchIndex();
 
     if (daysOfPasswordRemind > 0)
         passwordReminder()->restart(lastChangedPasswordDate.addDays(daysOfPasswordRemind));

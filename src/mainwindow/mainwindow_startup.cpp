@@ -327,7 +327,7 @@ void MainWindow::completeStartUp()
         ui->menuTool->addAction(ui->actionOptions);
         autoLockTimer->setInterval(minutesOfTimeOut * 60000);
         updateView(QELFileSystem::getInstance());
-        buildSearchIndex(QELFileSystem::getInstance());
+        rebuildSearchIndex();
         if (daysOfPasswordRemind > 0)
             passwordReminder()->restart(lastChangedPasswordDate.addDays(daysOfPasswordRemind));
         ui->qSearchLed->setFocus();

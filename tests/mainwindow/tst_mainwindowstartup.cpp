@@ -784,6 +784,8 @@ void tst_mainwindowstartup::flashVaultFollowsMountTable()
     QVERIFY(v->isLoaded());
     QVERIFY(v->QELItemContainer::getItem("Photos"));
     QCOMPARE(QELSearchIndex::getInstance()->searchItems("pho").size(), 1);
+    // The index is built anew, not added to: the vault is found once.
+    QCOMPARE(QELSearchIndex::getInstance()->searchItems("stick").size(), 1);
 
     // Pulled: unloaded.
     QVERIFY(TestSupport::writeAll(table, base));
@@ -801,6 +803,7 @@ void tst_mainwindowstartup::flashVaultFollowsMountTable()
     w.MountUnmountUSB();
     QVERIFY(v->isLoaded());
     QCOMPARE(QDir::cleanPath(v->getFullPhysicalVaultPath()), mnt2 + "/VaultDir");
+    QCOMPARE(QELSearchIndex::getInstance()->searchItems("stick").size(), 1);
 
     // A transfer running while the stick goes: the unload waits for it.
     QVERIFY(TestSupport::writeAll(table, base));
