@@ -115,7 +115,7 @@ void LocalDirTreeView::mouseMoveEvent(QMouseEvent *event)
         QTreeView::mouseMoveEvent(event);
         return;
     }
-    if ((event->pos() - dragStartPosition).manhattanLength() >= QApplication::startDragDistance())
+    if (QELView::dragDistanceReached(event, dragStartPosition))
         startDrag();
 }
 
@@ -152,22 +152,7 @@ void LocalDirTreeView::dragEnterEvent(QDragEnterEvent *event)
 {
     QAbstractItemView::dragEnterEvent(event);
     m_probedFolder.clear();
-    const QMimeData *data = event->mimeData();
-    if (data && data->hasFormat(QLatin1String(QELView::ItemMimeType))) {
-        event->acceptProposedAction();
-        return;
-    }
-    if (data && data->hasUrls()) {
-        QByteArray list = data->data(QStringLiteral("text/uri-list"));
-        const int nul = list.indexOf('\0');
-        if (nul >= 0)
-            list.truncate(nul);
-        if (list.startsWith("file:///")) {
-            event->acceptProposedAction();
-            return;
-        }
-    }
-    event->ignore();
+    QELView::dragEnter(event, "file:///");
 }
 
 bool LocalDirTreeView::looksWritable(const QString &folder)

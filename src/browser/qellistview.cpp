@@ -5,7 +5,6 @@
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <cstdio>
 
@@ -47,9 +46,7 @@ void QELListView::promisedDragStart()
     if (promisedDragStarted)
         return;
     promisedDragStarted = true;
-    promisedDragItems.clear();
-    for (QELItem *item : getSelectedQELItems())
-        promisedDragItems << item->GetFullDisplayPath();
+    promisedDragItems = QELView::fullDisplayPaths(getSelectedQELItems());
 }
 
 void QELListView::mousePressEvent(QMouseEvent *event)
@@ -57,19 +54,7 @@ void QELListView::mousePressEvent(QMouseEvent *event)
     const QModelIndex index = indexAt(event->pos());
     QAbstractItemView::mousePressEvent(event);
     promisedDragStarted = false;
-    if (!selectionModel())
-        return;
-    if (event->button() == Qt::LeftButton) {
-        dragStartPosition = event->pos();
-        if (index.row() == -1) {
-            clearSelection();
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
-        } else {
-            emit clicked(selectionModel()->currentIndex());
-        }
-    } else {
-        emit clicked(selectionModel()->currentIndex());
-    }
+    QELView::itemViewPressed(this, event, index, &dragStartPosition);
 }
 
 void QELListView::mouseMoveEvent(QMouseEvent *event)
@@ -78,7 +63,7 @@ void QELListView::mouseMoveEvent(QMouseEvent *event)
         QListView::mouseMoveEvent(event);
         return;
     }
-    if ((event->pos() - dragStartPosition).manhattanLength() >= QApplication::startDragDistance())
+    if (QELView::dragDistanceReached(event, dragStartPosition))
         startDrag();
 }
 
@@ -121,10 +106,7 @@ void QELListView::startDrag()
 
 QStringList QELListView::getSelectedItemNames()
 {
-    QStringList names;
-    for (QELItem *item : getSelectedQELItems())
-        names << item->GetDisplayName();
-    return names;
+    return QELView::displayNames(getSelectedQELItems());
 }
 
 bool QELListView::isSelectedItem(QELItem *item)
@@ -135,11 +117,8 @@ bool QELListView::isSelectedItem(QELItem *item)
 QList<QUrl> QELListView::prepareUrls(const QList<QELItem *> &items, const QString &folder)
 {
     QELLOG(Debug) << "prepare urls listview";
-    QList<QUrl> urls;
-    for (QELItem *item : items)
-        if (item && prepareItem(item, folder))
-            urls << QUrl::fromLocalFile(folder + QLatin1Char('/') + item->GetDisplayName());
-    return urls;
+    return QELView::preparedUrls(items, folder,
+                                 [&](QELItem *item) { return prepareItem(item, folder); });
 }
 
 bool QELListView::prepareItem(QELItem *item, const QString &folder)
@@ -148,9 +127,5 @@ bool QELListView::prepareItem(QELItem *item, const QString &folder)
         fprintf(stderr, "returning as mouse is not released yet\n");
         return false;
     }
-    QString error;
-    const bool ok = QELView::extractFileAtPath(item, folder, &error);
-    if (!error.isEmpty())
-        QMessageBox::warning(this, window()->windowTitle(), error);
-    return ok;
+    return QELView::extractShowingError(this, item, folder);
 }

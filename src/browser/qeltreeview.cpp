@@ -6,7 +6,6 @@
 #include <QDragLeaveEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
@@ -73,9 +72,7 @@ void QELTreeView::promisedDragStart()
     if (promisedDragStarted)
         return;
     promisedDragStarted = true;
-    promisedDragItems.clear();
-    for (QELItem *item : getSelectedQELItems())
-        promisedDragItems << item->GetFullDisplayPath();
+    promisedDragItems = QELView::fullDisplayPaths(getSelectedQELItems());
 }
 
 void QELTreeView::mousePressEvent(QMouseEvent *event)
@@ -83,19 +80,7 @@ void QELTreeView::mousePressEvent(QMouseEvent *event)
     const QModelIndex index = indexAt(event->pos());
     QTreeView::mousePressEvent(event);
     promisedDragStarted = false;
-    if (!selectionModel())
-        return;
-    if (event->button() == Qt::LeftButton) {
-        dragStartPosition = event->pos();
-        if (index.row() == -1) {
-            clearSelection();
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
-        } else {
-            emit clicked(selectionModel()->currentIndex());
-        }
-    } else {
-        emit clicked(selectionModel()->currentIndex());
-    }
+    QELView::itemViewPressed(this, event, index, &dragStartPosition);
 }
 
 void QELTreeView::mouseMoveEvent(QMouseEvent *event)
@@ -104,7 +89,7 @@ void QELTreeView::mouseMoveEvent(QMouseEvent *event)
         QTreeView::mouseMoveEvent(event);
         return;
     }
-    if ((event->pos() - dragStartPosition).manhattanLength() >= QApplication::startDragDistance())
+    if (QELView::dragDistanceReached(event, dragStartPosition))
         startDrag();
 }
 
@@ -172,10 +157,7 @@ void QELTreeView::startDrag()
 
 QStringList QELTreeView::getSelectedItemNames()
 {
-    QStringList names;
-    for (QELItem *item : getSelectedQELItems())
-        names << item->GetDisplayName();
-    return names;
+    return QELView::displayNames(getSelectedQELItems());
 }
 
 bool QELTreeView::isSelectedItem(QELItem *item)
@@ -185,18 +167,11 @@ bool QELTreeView::isSelectedItem(QELItem *item)
 
 QList<QUrl> QELTreeView::prepareUrls(const QList<QELItem *> &items, const QString &folder)
 {
-    QList<QUrl> urls;
-    for (QELItem *item : items)
-        if (item && prepareItem(item, folder))
-            urls << QUrl::fromLocalFile(folder + QLatin1Char('/') + item->GetDisplayName());
-    return urls;
+    return QELView::preparedUrls(items, folder,
+                                 [&](QELItem *item) { return prepareItem(item, folder); });
 }
 
 bool QELTreeView::prepareItem(QELItem *item, const QString &folder)
 {
-    QString error;
-    const bool ok = QELView::extractFileAtPath(item, folder, &error);
-    if (!error.isEmpty())
-        QMessageBox::warning(this, window()->windowTitle(), error);
-    return ok;
+    return QELView::extractShowingError(this, item, folder);
 }

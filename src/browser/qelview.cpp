@@ -2,7 +2,9 @@
 
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPixmap>
 
 #include "browser/iconprovider.h"
@@ -220,7 +222,7 @@ bool QELView::canCarryPath(const QString &path)
     return !path.contains(QLatin1Char('|'));
 }
 
-void QELView::dragEnter(QDragEnterEvent *event)
+void QELView::dragEnter(QDragEnterEvent *event, const char *urlPrefix)
 {
     const QMimeData *data = event->mimeData();
     if (data && data->hasFormat(QLatin1String(ItemMimeType))) {
@@ -232,12 +234,71 @@ void QELView::dragEnter(QDragEnterEvent *event)
         const int nul = list.indexOf('\0');
         if (nul >= 0)
             list.truncate(nul);
-        if (list.startsWith("file://")) {
+        if (list.startsWith(urlPrefix)) {
             event->acceptProposedAction();
             return;
         }
     }
     event->ignore();
+}
+
+void QELView::itemViewPressed(QAbstractItemView *view, const QMouseEvent *event,
+                              const QModelIndex &pressed, QPoint *dragStart)
+{
+    QItemSelectionModel *selection = view->selectionModel();
+    if (!selection)
+        return;
+    if (event->button() == Qt::LeftButton) {
+        *dragStart = event->pos();
+        if (pressed.row() == -1) {
+            view->clearSelection();
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
+        } else {
+            emit view->clicked(selection->currentIndex());
+        }
+    } else {
+        emit view->clicked(selection->currentIndex());
+    }
+}
+
+bool QELView::dragDistanceReached(const QMouseEvent *event, const QPoint &dragStart)
+{
+    return (event->pos() - dragStart).manhattanLength() >= QApplication::startDragDistance();
+}
+
+QStringList QELView::displayNames(const QList<QELItem *> &items)
+{
+    QStringList names;
+    for (QELItem *item : items)
+        names << item->GetDisplayName();
+    return names;
+}
+
+QStringList QELView::fullDisplayPaths(const QList<QELItem *> &items)
+{
+    QStringList paths;
+    for (QELItem *item : items)
+        paths << item->GetFullDisplayPath();
+    return paths;
+}
+
+QList<QUrl> QELView::preparedUrls(const QList<QELItem *> &items, const QString &folder,
+                                  const std::function<bool(QELItem *)> &prepare)
+{
+    QList<QUrl> urls;
+    for (QELItem *item : items)
+        if (item && prepare(item))
+            urls << QUrl::fromLocalFile(folder + QLatin1Char('/') + item->GetDisplayName());
+    return urls;
+}
+
+bool QELView::extractShowingError(QWidget *view, QELItem *item, const QString &folder)
+{
+    QString error;
+    const bool ok = extractFileAtPath(item, folder, &error);
+    if (!error.isEmpty())
+        QMessageBox::warning(view, view->window()->windowTitle(), error);
+    return ok;
 }
 
 void QELView::setDragAndDropCursor(QDrag *drag, bool multiple)

@@ -15,6 +15,8 @@ class QModelIndex;
 class QWidget;
 class QDragEnterEvent;
 class QELItem;
+class QMouseEvent;
+class QPoint;
 
 // Operations shared by the vault item views and the local folder views: the
 // drag payload of vault items, drag acceptance, the drag image, the painting
@@ -36,9 +38,9 @@ public:
     // into other paths.
     static bool canCarryPath(const QString &path);
 
-    // Accepts a drag of vault items, or one whose URI list begins with a
-    // local file; ignores anything else.
-    static void dragEnter(QDragEnterEvent *event);
+    // Accepts a drag of vault items, or one whose URI list begins with
+    // urlPrefix (a local file); ignores anything else.
+    static void dragEnter(QDragEnterEvent *event, const char *urlPrefix = "file://");
     // The drag image: one sheet for a single item, two for several; hot spot
     // (image width - 20, 0).
     static void setDragAndDropCursor(QDrag *drag, bool multiple);
@@ -63,6 +65,24 @@ public:
     static bool startItemDrag(QWidget *source, QAbstractItemModel *shown,
                               const QList<QELItem *> &items,
                               const std::function<void(QDrag *)> &exec);
+
+    // What the details and icon views of vault items do alike.
+    // After the view's own press handling: a left press remembers where it
+    // began (dragStart) and clears the selection when it hit no item; every
+    // other press is reported as a click on the current index.
+    static void itemViewPressed(QAbstractItemView *view, const QMouseEvent *event,
+                                const QModelIndex &pressed, QPoint *dragStart);
+    // Whether a move with the left button held is far enough from dragStart
+    // to start a drag.
+    static bool dragDistanceReached(const QMouseEvent *event, const QPoint &dragStart);
+    static QStringList displayNames(const QList<QELItem *> &items);
+    static QStringList fullDisplayPaths(const QList<QELItem *> &items);
+    // Local-file URLs of folder + "/" + display name for each item that
+    // 'prepare' wrote there.
+    static QList<QUrl> preparedUrls(const QList<QELItem *> &items, const QString &folder,
+                                    const std::function<bool(QELItem *)> &prepare);
+    // extractFileAtPath, its failure shown in a box over the view.
+    static bool extractShowingError(QWidget *view, QELItem *item, const QString &folder);
 
     // Writes one item (a file, or a folder or vault with everything below
     // it) into the folder under its display name. A file replaces a file of
