@@ -3,7 +3,6 @@
 
 #include <QtTest>
 
-#include <QDirIterator>
 #include <QDrag>
 #include <QFileSystemModel>
 #include <QMimeData>
@@ -106,18 +105,6 @@ protected:
     }
 };
 
-QStringList tree(const QString &root)
-{
-    QStringList list;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        list << QDir(root).relativeFilePath(it.filePath()) + (it.fileInfo().isDir() ? "/" : "");
-    }
-    list.sort();
-    return list;
-}
 } // namespace
 
 class TestLocalDirTreeView : public QObject
@@ -205,7 +192,7 @@ private slots:
         data.setData(QELView::ItemMimeType, QELView::encodeItemPaths({"V/F", "V/x.bin", "V/nope"}));
         QVERIFY(drop(m_disk->file("target"), &data, shift ? Qt::ShiftModifier : Qt::NoModifier));
         QCOMPARE(m_view->moveOnDrop, shift);
-        QCOMPARE(tree(m_disk->file("target")),
+        QCOMPARE(TestSupport::treeListing(m_disk->file("target")),
                  (QStringList{"F/", "F/one.txt", "F/two.txt", "x.bin"}));
         QCOMPARE(TestSupport::readAll(m_disk->file("target/F/two.txt")), QByteArray("22"));
         QCOMPARE(m_host->deleteQuestions, shift ? 1 : 0);
@@ -246,7 +233,7 @@ private slots:
         QVERIFY(!drop(m_disk->file("target"), &data, Qt::ShiftModifier));
         QVERIFY(m_host->log.isEmpty());
         QCOMPARE(m_host->deleteQuestions, 0);
-        QVERIFY(tree(m_disk->file("target")).isEmpty());
+        QVERIFY(TestSupport::treeListing(m_disk->file("target")).isEmpty());
         QVERIFY(QELFileSystem::getInstance()->findItemByPath("V"));
     }
 
@@ -264,8 +251,9 @@ private slots:
         QVERIFY(drop(m_disk->file("target"), &data, Qt::ShiftModifier));
         QCOMPARE(m_host->log, (QStringList{"copy a.txt", "copy b.txt", "completed"}));
         QCOMPARE(m_host->deleteQuestions, 2);
-        QCOMPARE(tree(m_disk->file("target")), (QStringList{"a.txt", "already.txt", "b.txt"}));
-        QVERIFY(tree(m_disk->file("other")).isEmpty());
+        QCOMPARE(TestSupport::treeListing(m_disk->file("target")),
+                 (QStringList{"a.txt", "already.txt", "b.txt"}));
+        QVERIFY(TestSupport::treeListing(m_disk->file("other")).isEmpty());
     }
 
     void declinedDeleteKeepsSource()
@@ -318,7 +306,7 @@ private slots:
             QCOMPARE(e.dropAction(), i % 2 ? Qt::MoveAction : Qt::CopyAction);
         }
         QCOMPARE(m_host->canAddCalls, 0);
-        QVERIFY(tree(target).isEmpty());
+        QVERIFY(TestSupport::treeListing(target).isEmpty());
         QCOMPARE(QFileInfo(target).lastModified(), before);
     }
 

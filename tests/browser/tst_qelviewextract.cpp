@@ -3,7 +3,6 @@
 
 #include <QtTest>
 
-#include <QDirIterator>
 
 #include "browser/qelview.h"
 #include "vaultfixture.h"
@@ -13,19 +12,6 @@ namespace
 const QDateTime T1 = QDateTime::fromSecsSinceEpoch(1600000000);
 const QDateTime T2 = QDateTime::fromSecsSinceEpoch(1650000000);
 
-// Every entry below a folder, relative, folders with a trailing "/".
-QStringList tree(const QString &root)
-{
-    QStringList list;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        list << QDir(root).relativeFilePath(it.filePath()) + (it.fileInfo().isDir() ? "/" : "");
-    }
-    list.sort();
-    return list;
-}
 } // namespace
 
 class TestQELViewExtract : public QObject
@@ -45,9 +31,10 @@ private slots:
 
         TestSupport::TempDir out;
         QVERIFY(QELView::extractFileAtPath(v, out.path()));
-        QCOMPARE(tree(out.path()), (QStringList{"Travel/", "Travel/Empty/", "Travel/Empty/.hidden",
-                                                "Travel/Photos/", "Travel/Photos/one.jpg",
-                                                "Travel/Photos/two.jpg", "Travel/notes.txt"}));
+        QCOMPARE(
+            TestSupport::treeListing(out.path()),
+            (QStringList{"Travel/", "Travel/Empty/", "Travel/Empty/.hidden", "Travel/Photos/",
+                         "Travel/Photos/one.jpg", "Travel/Photos/two.jpg", "Travel/notes.txt"}));
         QCOMPARE(TestSupport::readAll(out.file("Travel/Photos/one.jpg")), QByteArray(70000, 'x'));
         QCOMPARE(TestSupport::readAll(out.file("Travel/Photos/two.jpg")), QByteArray("second"));
         QCOMPARE(TestSupport::readAll(out.file("Travel/notes.txt")), QByteArray("notes"));
@@ -67,7 +54,8 @@ private slots:
         QVERIFY(QELView::extractFileAtPath(docs, out.path()));
         QCOMPARE(TestSupport::readAll(out.file("Docs/a.txt")), QByteArray("from vault"));
         QCOMPARE(TestSupport::readAll(out.file("Docs/mine.txt")), QByteArray("keep me"));
-        QCOMPARE(tree(out.path()), (QStringList{"Docs/", "Docs/a.txt", "Docs/mine.txt"}));
+        QCOMPARE(TestSupport::treeListing(out.path()),
+                 (QStringList{"Docs/", "Docs/a.txt", "Docs/mine.txt"}));
     }
 
     void unsafeNamesNeverEscape_data()
@@ -95,8 +83,9 @@ private slots:
         QVERIFY(!QELView::extractFileAtPath(f, target));
         QVERIFY(!QELView::extractFileAtPath(bad, target));
         // Only the good file was written, inside the target.
-        QCOMPARE(tree(sandbox.path()), (QStringList{"a/", "a/b/", "a/b/target/", "a/b/target/F/",
-                                                    "a/b/target/F/good.txt"}));
+        QCOMPARE(
+            TestSupport::treeListing(sandbox.path()),
+            (QStringList{"a/", "a/b/", "a/b/target/", "a/b/target/F/", "a/b/target/F/good.txt"}));
     }
 
     void failedChildFailsItsFolder()
@@ -109,7 +98,7 @@ private slots:
         QFile::remove(lost->getFullPhysicalFileName());
         TestSupport::TempDir out;
         QVERIFY(!QELView::extractFileAtPath(f, out.path()));
-        QCOMPARE(tree(out.path()), (QStringList{"F/", "F/ok.txt"}));
+        QCOMPARE(TestSupport::treeListing(out.path()), (QStringList{"F/", "F/ok.txt"}));
     }
 
     void moveKeepsFolderWithFailedFile()
@@ -159,7 +148,7 @@ private slots:
         QCoreApplication::processEvents();
         QELView::setProgressSink({});
         QVERIFY(QELFileSystem::getInstance()->findItemByPath("V/a"));
-        QCOMPARE(tree(out.path()), QStringList{"a"});
+        QCOMPARE(TestSupport::treeListing(out.path()), QStringList{"a"});
     }
 };
 

@@ -99,19 +99,6 @@ struct ScriptedUi : TransferPrompter {
     }
 };
 
-QStringList relativeFiles(const QString &root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        out.append(QDir(root).relativeFilePath(it.filePath()) +
-                   (it.fileInfo().isDir() ? QStringLiteral("/") : QString()));
-    }
-    out.sort();
-    return out;
-}
 } // namespace
 
 class TestVaultTransfer : public QObject
@@ -295,7 +282,7 @@ void TestVaultTransfer::roundTripThroughReload()
     const auto saved = m_transfer->saveItems(items, out);
     QVERIFY(saved.complete);
 
-    QCOMPARE(relativeFiles(out + "/Fotos und Bilder"), relativeFiles(src));
+    QCOMPARE(TestSupport::treeListing(out + "/Fotos und Bilder"), TestSupport::treeListing(src));
     QDirIterator it(src, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
@@ -518,7 +505,7 @@ void TestVaultTransfer::colonNameSkipsOnlyThatFile()
     QDir().mkpath(out);
     bool ask = true;
     QVERIFY(!m_transfer->decryptItem(folder, out, ask, "c"));
-    QCOMPARE(relativeFiles(out), QStringList({"c/", "c/a.txt", "c/d.txt"}));
+    QCOMPARE(TestSupport::treeListing(out), QStringList({"c/", "c/a.txt", "c/d.txt"}));
     QCOMPARE(m_ui->count("not allowed on all platforms"), 1);
 }
 
@@ -556,7 +543,7 @@ void TestVaultTransfer::saveOutStaysInsideDestination()
     QDir().mkpath(out);
     const auto r = m_transfer->saveItems({up, slash, ok, dotdot}, out);
     QVERIFY(!r.complete);
-    QCOMPARE(relativeFiles(parent), QStringList({"dest/", "dest/fine.txt"}));
+    QCOMPARE(TestSupport::treeListing(parent), QStringList({"dest/", "dest/fine.txt"}));
 }
 
 void TestVaultTransfer::damagedCopyKeepsLocalFileAndOffersDeletion()
@@ -581,7 +568,7 @@ void TestVaultTransfer::damagedCopyKeepsLocalFileAndOffersDeletion()
     const auto r = m_transfer->saveItems({f}, out);
     QVERIFY(!r.complete);
     QCOMPARE(readAll(out + "/doc.txt"), QByteArray("my local file"));
-    QCOMPARE(relativeFiles(out), QStringList({"doc.txt"}));
+    QCOMPARE(TestSupport::treeListing(out), QStringList({"doc.txt"}));
     QCOMPARE(asked.size(), 2);
     QVERIFY(asked[1].contains("is invalid and cannot be opened"));
     QCOMPARE(v->getItemCount(), 0);
@@ -632,7 +619,7 @@ void TestVaultTransfer::fullDiskDuringSaveKeepsOldFile()
     const auto r = m_transfer->saveItems({f}, mnt);
     QVERIFY(!r.complete);
     QCOMPARE(readAll(mnt + "/big.bin"), QByteArray("old and whole"));
-    QCOMPARE(relativeFiles(mnt), QStringList({"big.bin"}));
+    QCOMPARE(TestSupport::treeListing(mnt), QStringList({"big.bin"}));
     QVERIFY(m_ui->count("Decryption failed.") + m_ui->count("Cannot open file for write") >= 1);
     QCOMPARE(m_ui->count("is invalid"), 0);
     QCOMPARE(v->getItemCount(), 1);
@@ -678,7 +665,7 @@ void TestVaultTransfer::cancelDuringSave()
     const auto r = m_transfer->saveItems({one, two, three}, out);
     QVERIFY(r.cancelled);
     QVERIFY(!r.complete);
-    QCOMPARE(relativeFiles(out), QStringList({"one.bin"}));
+    QCOMPARE(TestSupport::treeListing(out), QStringList({"one.bin"}));
 }
 
 QTEST_GUILESS_MAIN(TestVaultTransfer)

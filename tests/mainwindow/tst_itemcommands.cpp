@@ -6,7 +6,6 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
-#include <QDirIterator>
 #include <QLabel>
 #include <QListView>
 #include <QProgressBar>
@@ -70,18 +69,6 @@ void selectItems(MainWindow *w, const QList<QELItem *> &items)
     }
 }
 
-QStringList tree(const QString &root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        out << QDir(root).relativeFilePath(it.filePath());
-    }
-    out.sort();
-    return out;
-}
 } // namespace
 
 class TestItemCommands : public QObject
@@ -448,8 +435,8 @@ void TestItemCommands::addLockLoginSaveOut()
         m_boxes.join("|").contains("Selected files are extracted to: [" + m_dir->path() + "/out]"));
 
     const QString out = m_dir->path() + "/out/My Stuff";
-    QCOMPARE(tree(out), tree(src));
-    for (const QString &rel : tree(src)) {
+    QCOMPARE(TestSupport::treeListing(out), TestSupport::treeListing(src));
+    for (const QString &rel : TestSupport::treeListing(src)) {
         if (QFileInfo(src + "/" + rel).isFile())
             QCOMPARE(readAll(out + "/" + rel), readAll(src + "/" + rel));
     }

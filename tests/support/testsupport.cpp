@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -61,6 +62,20 @@ bool makeFile(const QString &path, const QByteArray &data)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     return writeAll(path, data);
+}
+
+QStringList treeListing(const QString &root)
+{
+    QStringList list;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        list << QDir(root).relativeFilePath(it.filePath()) +
+                    (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
+    }
+    list.sort();
+    return list;
 }
 
 } // namespace TestSupport

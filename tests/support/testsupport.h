@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace TestSupport {
@@ -37,5 +38,9 @@ QString dataPath(const QString &name);
 
 // Creates a file with the given bytes, making parent folders as needed.
 bool makeFile(const QString &path, const QByteArray &data = QByteArray());
+
+// Every entry below a folder (hidden ones too), relative to it, folders with
+// a trailing "/", sorted.
+QStringList treeListing(const QString &root);
 
 } // namespace TestSupport
