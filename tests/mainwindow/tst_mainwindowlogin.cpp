@@ -46,26 +46,6 @@ struct Message {
     QStringList labels;
 };
 
-// Every file under a folder with its bytes.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            files.insert(path, f.readAll());
-    }
-    return files;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // With VANTREL_SCREENSHOT_DIR set, saves a picture of the widget there, so
 // that the pages can be looked at.
 void shot(QWidget *w, const char *name)
@@ -101,6 +81,21 @@ void resetTree()
         delete item;
     }
     root->vaultList.clear();
+}
+
+// A vault made outside this program's list: saved, its key in its key file
+// under the master key, and unloaded again.
+bool makeVaultElsewhere(const QString &name, const QString &folder)
+{
+    const QELKey vaultKey;
+    QELVault v(nullptr, name, folder, QELCipherAES512, vaultKey);
+    v.setLoaded(true);
+    QELKey wrapped = QELKey::fromBytes(vaultKey.bytes());
+    const bool made = v.save() == 0 && v.saveVaultVersion() == 0 &&
+                      wrapped.encrypt(MainWindow::key) == 0 &&
+                      QELKeyChain(v.getKeyFileName()).setKey(QString(), wrapped) == 0;
+    v.unload();
+    return made;
 }
 
 QELVault *vaultNamed(const QString &name)
@@ -280,10 +275,10 @@ void tst_mainwindowlogin::firstStartThroughTheWizard()
     for (int i = 0; i < root->getItemCount(); ++i)
         QVERIFY(!qobject_cast<QELVault *>(root->getItemAt(i))->isLoaded());
     m_messages.clear();
-    const auto before = snapshot(m_home->path());
+    const auto before = TestSupport::folderBytes(m_home->path());
     login(QStringLiteral("abcdef12"));
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(snapshot(m_home->path()), before);
+    QCOMPARE(TestSupport::folderBytes(m_home->path()), before);
     QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 0);
 
     // The right one: every vault loaded, the browser page shown.
@@ -319,7 +314,7 @@ void tst_mainwindowlogin::wrongPasswordChangesNothing()
     QFETCH(QString, password);
     makeFixture(kPassword);
     startWindow();
-    const auto before = snapshot(m_home->path());
+    const auto before = TestSupport::folderBytes(m_home->path());
     const QELKey keyBefore = MainWindow::key;
 
     login(password);
@@ -332,7 +327,7 @@ void tst_mainwindowlogin::wrongPasswordChangesNothing()
     QVERIFY(MainWindow::key == keyBefore);
     QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
     QCOMPARE(m_window->form()->ledPassword->text(), QString());
-    QCOMPARE(snapshot(m_home->path()), before);
+    QCOMPARE(TestSupport::folderBytes(m_home->path()), before);
 }
 
 void tst_mainwindowlogin::rightPasswordLoadsVaults()
@@ -628,7 +623,7 @@ void tst_mainwindowlogin::wrongCurrentPasswordAsksAgain()
     makeFixture(kPassword);
     startWindow();
     login(kPassword);
-    const auto before = readAll(m_settings + QStringLiteral("/filesystem.dat"));
+    const auto before = TestSupport::readAll(m_settings + QStringLiteral("/filesystem.dat"));
     int runs = 0;
     DialogSession::setResponder([&](QDialog *dlg) {
         auto *d = qobject_cast<ChangePasswordDialog *>(dlg);
@@ -652,7 +647,7 @@ void tst_mainwindowlogin::wrongCurrentPasswordAsksAgain()
     QCOMPARE(m_messages.size(), 2);
     QCOMPARE(m_messages[1].text,
              QStringLiteral("The current password entered is invalid. Please try again."));
-    QCOMPARE(readAll(m_settings + QStringLiteral("/filesystem.dat")), before);
+    QCOMPARE(TestSupport::readAll(m_settings + QStringLiteral("/filesystem.dat")), before);
     QVERIFY(MainWindow::key == QELKey(kPassword));
     QVERIFY(!m_window->passwordReminder()->isRunning());
 }
@@ -663,7 +658,7 @@ void tst_mainwindowlogin::failedRewriteKeepsTheOldPassword()
     startWindow();
     login(kPassword);
     const QString list = m_settings + QStringLiteral("/filesystem.dat");
-    const QByteArray before = readAll(list);
+    const QByteArray before = TestSupport::readAll(list);
     QVERIFY(before.size() > 64);
     DialogSession::setResponder([&](QDialog *dlg) {
         auto *d = qobject_cast<ChangePasswordDialog *>(dlg);
@@ -682,7 +677,7 @@ void tst_mainwindowlogin::failedRewriteKeepsTheOldPassword()
     }
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].text.contains(QStringLiteral("current password stays valid")));
-    QCOMPARE(readAll(list), before);
+    QCOMPARE(TestSupport::readAll(list), before);
     QVERIFY(MainWindow::key == QELKey(kPassword));
     QVERIFY(
         !QELSettings::getInstance()->hasValue(QStringLiteral("Settings/LastChangedPasswordDate")));
@@ -761,7 +756,7 @@ void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
         QVERIFY(!vaultNamed(QStringLiteral("Photos")));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/index.dat")));
     }
-    const QByteArray keyFile = readAll(folder + QStringLiteral("/keychain.dat"));
+    const QByteArray keyFile = TestSupport::readAll(folder + QStringLiteral("/keychain.dat"));
 
     // Add it again; a wrong password first, then the right one with blanks.
     int passwordPrompts = 0;
@@ -796,8 +791,8 @@ void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
     QVERIFY(noteBack);
     const QString out = m_home->path() + QStringLiteral("/note-out.txt");
     noteBack->decrypt(out);
-    QCOMPARE(readAll(out), QByteArray("the contents of a note, kept safe"));
-    QCOMPARE(readAll(folder + QStringLiteral("/keychain.dat")), keyFile);
+    QCOMPARE(TestSupport::readAll(out), QByteArray("the contents of a note, kept safe"));
+    QCOMPARE(TestSupport::readAll(folder + QStringLiteral("/keychain.dat")), keyFile);
     QUuid id;
     QString name;
     QELCipher cipher = QELCipherNone;
@@ -853,8 +848,8 @@ void tst_mainwindowlogin::newVaultRefusals()
         relative.startsWith('/') ? relative : m_home->path() + QLatin1Char('/') + relative;
     if (relative == QLatin1String("<settings>"))
         folder = m_settings;
-    const auto before = snapshot(m_home->path());
-    const QByteArray list = readAll(m_settings + QStringLiteral("/filesystem.dat"));
+    const auto before = TestSupport::folderBytes(m_home->path());
+    const QByteArray list = TestSupport::readAll(m_settings + QStringLiteral("/filesystem.dat"));
 
     DialogSession::setResponder([&](QDialog *dlg) {
         auto *fd = qobject_cast<QELFileDialog *>(dlg);
@@ -865,8 +860,8 @@ void tst_mainwindowlogin::newVaultRefusals()
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].text.contains(messagePart), qPrintable(m_messages[0].text));
     QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 1);
-    QCOMPARE(readAll(m_settings + QStringLiteral("/filesystem.dat")), list);
-    QCOMPARE(snapshot(m_home->path()), before);
+    QCOMPARE(TestSupport::readAll(m_settings + QStringLiteral("/filesystem.dat")), list);
+    QCOMPARE(TestSupport::folderBytes(m_home->path()), before);
 }
 
 void tst_mainwindowlogin::addExistingRefusals()
@@ -891,20 +886,7 @@ void tst_mainwindowlogin::addExistingRefusals()
     // names offered are refused.
     const QString other = m_home->path() + QStringLiteral("/other/Docs");
     QDir().mkpath(other);
-    {
-        QELFileSystem *root = QELFileSystem::getInstance();
-        const QELKey vaultKey;
-        auto *v = new QELVault(nullptr, QStringLiteral("Docs"), other, QELCipherAES512, vaultKey);
-        v->setLoaded(true);
-        QCOMPARE(v->save(), 0);
-        QCOMPARE(v->saveVaultVersion(), 0);
-        QELKey wrapped = QELKey::fromBytes(vaultKey.bytes());
-        wrapped.encrypt(MainWindow::key);
-        QCOMPARE(QELKeyChain(v->getKeyFileName()).setKey(QString(), wrapped), 0);
-        v->unload();
-        delete v;
-        Q_UNUSED(root);
-    }
+    QVERIFY(makeVaultElsewhere(QStringLiteral("Docs"), other));
     for (const QString &badName :
          {QString(), QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("docs")}) {
         m_messages.clear();
@@ -932,19 +914,7 @@ void tst_mainwindowlogin::addExistingRefusals()
     // and the end, not a password prompt for ever.
     const QString broken = m_home->path() + QStringLiteral("/Broken");
     QDir().mkpath(broken);
-    {
-        const QELKey vaultKey;
-        auto *v =
-            new QELVault(nullptr, QStringLiteral("Broken"), broken, QELCipherAES512, vaultKey);
-        v->setLoaded(true);
-        QCOMPARE(v->save(), 0);
-        QCOMPARE(v->saveVaultVersion(), 0);
-        QELKey wrapped = QELKey::fromBytes(vaultKey.bytes());
-        wrapped.encrypt(MainWindow::key);
-        QCOMPARE(QELKeyChain(v->getKeyFileName()).setKey(QString(), wrapped), 0);
-        v->unload();
-        delete v;
-    }
+    QVERIFY(makeVaultElsewhere(QStringLiteral("Broken"), broken));
     QVERIFY(QFile::resize(broken + QStringLiteral("/index.dat"), 20));
     m_messages.clear();
     int prompts = 0;

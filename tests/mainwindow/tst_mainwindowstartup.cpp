@@ -50,23 +50,6 @@ QELKey testKey(char seed)
     return QELKey::fromBytes(b);
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Every file below the folder with its bytes.
-QMap<QString, QByteArray> folderBytes(const QString &folder)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        out.insert(path.mid(folder.size()), readFile(path));
-    }
-    return out;
-}
 } // namespace
 
 class tst_mainwindowstartup : public QObject
@@ -238,7 +221,7 @@ void tst_mainwindowstartup::debugSwitchWritesLogFile()
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().icon, QMessageBox::Information);
     QVERIFY(m_asked.first().text.contains(log));
-    const QByteArray text = readFile(log);
+    const QByteArray text = TestSupport::readAll(log);
     QVERIFY(text.contains("Starting \"Vantrel\" version \"6.0.30M\""));
     QVERIFY(text.contains("Shutdown complete"));
     QELLogger::setLogLevel(QELLogger::Info);
@@ -319,7 +302,7 @@ void tst_mainwindowstartup::secondInstanceRefused()
     MainWindow first;
     first.setArguments({"vantrel"});
     QCOMPARE(first.init(), 0);
-    const QByteArray config = readFile(settingsDir() + "/config.dat");
+    const QByteArray config = TestSupport::readAll(settingsDir() + "/config.dat");
     {
         MainWindow second;
         second.setArguments({"vantrel"});
@@ -330,7 +313,7 @@ void tst_mainwindowstartup::secondInstanceRefused()
         QCOMPARE(m_asked.first().text, QStringLiteral("Vantrel is already running."));
     }
     // The running instance keeps its settings and its lock.
-    QCOMPARE(readFile(settingsDir() + "/config.dat"), config);
+    QCOMPARE(TestSupport::readAll(settingsDir() + "/config.dat"), config);
     QVERIFY(QFile::exists(settingsDir() + "/lock"));
     QVERIFY(first.singleInstanceLock()->isLocked());
 }
@@ -348,7 +331,7 @@ void tst_mainwindowstartup::resetSwitchRefusedWhileAnotherRuns()
         QCOMPARE(second.init(), 1);
         QVERIFY(second.wasStartAborted());
     }
-    QCOMPARE(readFile(settingsDir() + "/filesystem.dat"), QByteArray("vault list"));
+    QCOMPARE(TestSupport::readAll(settingsDir() + "/filesystem.dat"), QByteArray("vault list"));
     QVERIFY(QFile::exists(settingsDir() + "/config.dat"));
 }
 
@@ -403,10 +386,10 @@ void tst_mainwindowstartup::shutdownSavesPendingChange()
         startUnlocked(w);
         v = makeVault("Home", folder);
         QVERIFY(v);
-        const QByteArray before = readFile(v->getVaultIdxFileName());
+        const QByteArray before = TestSupport::readAll(v->getVaultIdxFileName());
         v->addFolder("Docs");
         v->setSaveNeeded();
-        QVERIFY(readFile(v->getVaultIdxFileName()) == before);
+        QVERIFY(TestSupport::readAll(v->getVaultIdxFileName()) == before);
         lock = settingsDir() + "/lock";
         QVERIFY(QFile::exists(lock));
     }
@@ -620,7 +603,7 @@ void tst_mainwindowstartup::disconnectVault()
     QELKey wrapped = gone->key;
     QCOMPARE(wrapped.encrypt(MainWindow::key), 0);
     QCOMPARE(QELKeyChain(gone->getKeyFileName()).setKey(QString(), wrapped), 0);
-    const QMap<QString, QByteArray> before = folderBytes(m_home->file("v/Gone"));
+    const QMap<QString, QByteArray> before = TestSupport::folderBytes(m_home->file("v/Gone"));
 
     w.updateView(QELFileSystem::getInstance());
     w.form()->qelViewStackedWidget->setCurrentIndex(1);
@@ -642,7 +625,7 @@ void tst_mainwindowstartup::disconnectVault()
     QELFileSystem *root = QELFileSystem::getInstance();
     QVERIFY(!root->getItem("Gone"));
     QVERIFY(root->getItem("Keep"));
-    QCOMPARE(folderBytes(m_home->file("v/Gone")), before);
+    QCOMPARE(TestSupport::folderBytes(m_home->file("v/Gone")), before);
     root->vaultList.clear();
     QCOMPARE(root->readVaultFile(settingsDir() + "/filesystem.dat", MainWindow::key), 0);
     QCOMPARE(root->getListVaultName(), QStringList{"Keep"});

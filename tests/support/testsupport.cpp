@@ -78,4 +78,15 @@ QStringList treeListing(const QString &root)
     return list;
 }
 
+QMap<QString, QByteArray> folderBytes(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(root).relativeFilePath(path), readAll(path));
+    }
+    return files;
+}
+
 } // namespace TestSupport

@@ -2,6 +2,7 @@
 // Small helpers shared by the unit tests.
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -42,5 +43,8 @@ bool makeFile(const QString &path, const QByteArray &data = QByteArray());
 // Every entry below a folder (hidden ones too), relative to it, folders with
 // a trailing "/", sorted.
 QStringList treeListing(const QString &root);
+// Every file below a folder (hidden ones too) with its bytes, keyed by its
+// path relative to the folder.
+QMap<QString, QByteArray> folderBytes(const QString &root);
 
 } // namespace TestSupport
