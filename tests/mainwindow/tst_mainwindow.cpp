@@ -25,6 +25,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/programentry.h"
+#include "support/modalwatchdog.h"
 #include "support/testsupport.h"
 
 namespace
@@ -480,6 +481,7 @@ void tst_mainwindow::byNameWiring()
 void tst_mainwindow::showMessageAnswers()
 {
     MainWindow w;
+    TestSupport::ModalWatchdog watchdog;
     answerNextBox(QStringLiteral(" No "));
     const int answer =
         w.showMessage(QMessageBox::Question, QStringLiteral("Title"), QStringLiteral("Go on?"),
@@ -490,11 +492,13 @@ void tst_mainwindow::showMessageAnswers()
     QCOMPARE(w.showMessage(QMessageBox::Information, QStringLiteral("T"), QStringLiteral("x"),
                            {QStringLiteral("OK")}),
              0);
+    QVERIFY(!watchdog.fired());
 }
 
 void tst_mainwindow::showMessageClosedByLock()
 {
     MainWindow w;
+    TestSupport::ModalWatchdog watchdog;
     w.createAutoLockTimer();
     w.form()->centralStackedWidget->setCurrentIndex(1);
     auto *poll = new QTimer(&w);
@@ -511,6 +515,7 @@ void tst_mainwindow::showMessageClosedByLock()
         w.showMessage(QMessageBox::Warning, QStringLiteral("Title"), QStringLiteral("Text"),
                       {QStringLiteral(" Yes "), QStringLiteral(" No ")});
     QCOMPARE(answer, -1);
+    QVERIFY(!watchdog.fired()); // closed by the lock, not by the watchdog
     QVERIFY(!w.inactivityTimer()->isActive()); // stopped again after the box
 }
 
@@ -537,6 +542,7 @@ void tst_mainwindow::showMessageResponderSeam()
 void tst_mainwindow::inputInMessageRestartsTimer()
 {
     MainWindow w;
+    TestSupport::ModalWatchdog watchdog;
     w.createAutoLockTimer();
     w.form()->centralStackedWidget->setCurrentIndex(1);
     QTimer *t = w.inactivityTimer();
@@ -560,6 +566,7 @@ void tst_mainwindow::inputInMessageRestartsTimer()
     QCOMPARE(w.showMessage(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("x"),
                            {QStringLiteral("OK")}),
              0);
+    QVERIFY(!watchdog.fired());
     QVERIFY(before > 0 && before < 60000 - 50);
     QVERIFY2(after > before, qPrintable(QStringLiteral("%1 %2").arg(before).arg(after)));
 }

@@ -32,6 +32,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "support/filesizelimit.h"
+#include "support/modalwatchdog.h"
 #include "support/testsupport.h"
 #include "wizards/qelregister.h"
 #include "wizards/scriptedprompter.h"
@@ -458,6 +459,7 @@ void tst_mainwindowlogin::lockClosesDialogsAndUnloadsVaults()
     // A plain message box child of the window, not tied to the lock, and a
     // dialog tied to it: Lock closes both.
     MainWindow::setMessageResponder({});
+    TestSupport::ModalWatchdog watchdog;
     int boxResult = 1000;
     QTimer::singleShot(0, m_window.data(), [&] {
         QTimer::singleShot(20, m_window.data(), [&] { m_window->form()->actionLock->trigger(); });
@@ -467,6 +469,7 @@ void tst_mainwindowlogin::lockClosesDialogsAndUnloadsVaults()
                                              QStringLiteral("q"), {QStringLiteral("Yes")});
     QTRY_VERIFY(boxResult != 1000);
     QCOMPARE(answer, -1);
+    QVERIFY(!watchdog.fired()); // both closed by the lock
 
     QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 0);
     QVERIFY(!m_window->unlocked());
