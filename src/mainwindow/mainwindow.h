@@ -375,7 +375,12 @@ private:
     // The removal error box: 0 try again, 1 ignore, 2 cancel.
     int askRemovalError(const QString &path);
     void removeSources(const QStringList &plan);
+    // onFileSystemChanged, then the container shown. False when a write
+    // failed (the user was told).
     bool commitTransfer(QELItemContainer *container);
+    // onFileSystemChanged's work; false when the vault list or a vault's
+    // index could not be written or its folder reached.
+    bool commitChange(QELItemContainer *container);
     VaultTransfer *vaultTransfer = nullptr;
     WindowTransferPrompter *transferPrompter = nullptr;
     int busyDepth = 0;

@@ -154,9 +154,9 @@ bool MainWindow::commitTransfer(QELItemContainer *container)
         return false;
     // Saves the vault's index (a failure is reported and retried by the
     // vault's heartbeat), then shows the container.
-    onFileSystemChanged(container);
+    const bool written = commitChange(container);
     updateView(container);
-    return true;
+    return written;
 }
 
 QStringList MainWindow::chooseFiles(bool folders)
@@ -279,13 +279,15 @@ void MainWindow::on_actionAdd_Files_triggered()
                            labels) == 1;
     }
 
-    commitTransfer(target);
+    const bool committed = commitTransfer(target);
     syncDirView();
     progressDialog->close();
 
     // Only what went into the vault is wiped, never hidden or skipped
-    // entries of a chosen folder, and never anything behind a link.
-    if (wipe && !isScreenLocked())
+    // entries of a chosen folder, and never anything behind a link; and
+    // nothing while the vault's index, which alone finds the copies, is
+    // not written yet.
+    if (wipe && committed && !isScreenLocked())
         removeSources(driver->removalPlan());
 
     endBusy();

@@ -35,6 +35,12 @@ void MainWindow::reportSaveFailure(const QString &what)
 
 void MainWindow::onFileSystemChanged(QELItemContainer *container)
 {
+    commitChange(container);
+}
+
+bool MainWindow::commitChange(QELItemContainer *container)
+{
+    bool written = true;
     if (container && container->GetClassID() == 7) {
         const QString listFile = settingsDir + QStringLiteral("/filesystem.dat");
         // No settings folder yet (start-up has not chosen it): nothing to
@@ -42,6 +48,7 @@ void MainWindow::onFileSystemChanged(QELItemContainer *container)
         if (settingsDir.isEmpty()
             || QELFileSystem::getInstance()->saveToFile(listFile, key) != 0) {
             vaultListSaveNeeded = true;
+            written = false;
             reportSaveFailure(tr("The list of vaults could not be saved to %1. It will be saved "
                                  "again shortly.")
                                   .arg(listFile));
@@ -56,10 +63,12 @@ void MainWindow::onFileSystemChanged(QELItemContainer *container)
                 // The change stays in memory; the heartbeat writes it once
                 // the folder is back.
                 vault->setSaveNeeded();
+                written = false;
                 continue;
             }
             if (vault->save() != 0) {
                 vault->setSaveNeeded();
+                written = false;
                 reportSaveFailure(tr("The vault %1 could not be saved. It will be saved again "
                                      "shortly.")
                                       .arg(vault->GetDisplayName()));
@@ -68,7 +77,7 @@ void MainWindow::onFileSystemChanged(QELItemContainer *container)
         ChangeDefaultView();
         resetDirView();
         rebuildSearchIndex();
-        return;
+        return written;
     }
 
     // A change inside a vault.
@@ -83,11 +92,13 @@ void MainWindow::onFileSystemChanged(QELItemContainer *container)
     if (auto *vault = qobject_cast<QELVault *>(item)) {
         if (!QFile::exists(vault->getFullPhysicalVaultPath())) {
             vault->setSaveNeeded();
+            written = false;
             reportSaveFailure(tr("The folder of the vault %1 cannot be reached. The change is "
                                  "kept and saved once the vault's drive is back.")
                                   .arg(vault->GetDisplayName()));
         } else if (vault->save() != 0) {
             vault->setSaveNeeded();
+            written = false;
             reportSaveFailure(tr("The vault %1 could not be saved. It will be saved again shortly.")
                                   .arg(vault->GetDisplayName()));
         }
@@ -97,6 +108,7 @@ void MainWindow::onFileSystemChanged(QELItemContainer *container)
     if (iconMode)
         ui->listView->setViewMode(QListView::IconMode);
     rebuildSearchIndex();
+    return written;
 }
 
 void MainWindow::rebuildSearchIndex()

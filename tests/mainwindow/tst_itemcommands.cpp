@@ -89,6 +89,7 @@ private slots:
     void removalAfterAdding_data();
     void removalAfterAdding();
     void noRemovalOfferAfterRefusal();
+    void noWipeWhileTheIndexIsUnwritten();
     void batchEndAfterLock();
     void lockDuringAddAsksNothing();
     void progressIgnoredWhileHidden();
@@ -515,6 +516,31 @@ void TestItemCommands::noRemovalOfferAfterRefusal()
     QCOMPARE(v->load(), 0);
     QVERIFY(v->getItem(QStringLiteral("/one.txt")));
     QVERIFY(v->getItem(QStringLiteral("/two.txt")));
+}
+
+// The wipe is agreed to, but the vault's folder cannot be reached when its
+// index is to be written: the failure is shown and no original is removed.
+void TestItemCommands::noWipeWhileTheIndexIsUnwritten()
+{
+    const QString src = m_dir->path() + "/src";
+    makeFile(src + "/a.txt", "a");
+    makeFile(src + "/b.txt", "b");
+    QELVault *v = makeVault("V");
+    const QString folder = v->getFullPhysicalVaultPath();
+    const QString away = m_dir->path() + "/away";
+    show(m_window, v);
+    MainWindow::setFileChooser([&](bool) { return QStringList{src}; });
+    m_answer = [&](const QString &text, const QStringList &labels) {
+        if (text.contains("securely wipe"))
+            QDir().rename(folder, away); // the drive goes before the commit
+        return labels.size() == 2 ? 1 : -1;
+    };
+    m_window->on_actionAdd_Files_triggered();
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(m_boxes.join("|").contains("cannot be reached"));
+    QVERIFY(v->isSaveNeeded());
+    QCOMPARE(readAll(src + "/a.txt"), QByteArray("a"));
+    QCOMPARE(readAll(src + "/b.txt"), QByteArray("b"));
 }
 
 void TestItemCommands::batchEndAfterLock()
