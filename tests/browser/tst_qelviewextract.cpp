@@ -3,7 +3,6 @@
 
 #include <QtTest>
 
-
 #include "browser/qelview.h"
 #include "vaultfixture.h"
 

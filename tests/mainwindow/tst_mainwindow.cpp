@@ -515,7 +515,8 @@ void tst_mainwindow::showMessageClosedByLock()
         w.showMessage(QMessageBox::Warning, QStringLiteral("Title"), QStringLiteral("Text"),
                       {QStringLiteral(" Yes "), QStringLiteral(" No ")});
     QCOMPARE(answer, -1);
-    QVERIFY(!watchdog.fired()); // closed by the lock, not by the watchdog
+    // Closed by the lock, not by the watchdog.
+    QVERIFY(!watchdog.fired());
     QVERIFY(!w.inactivityTimer()->isActive()); // stopped again after the box
 }
 
