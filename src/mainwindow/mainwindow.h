@@ -173,6 +173,8 @@ public:
     void onFileSystemChanged(QELItemContainer *container);
     void updateView(QELItemContainer *container);
     void syncDirView();
+    // The views and the search index after the vault list changed.
+    void showVaultListChange();
     // Indexes the names of the whole vault tree anew.
     void rebuildSearchIndex();
     // The container the vault views show (the vault-list root until a vault

@@ -42,7 +42,7 @@ bool MainWindow::commitChange(QELItemContainer *container)
 {
     bool written = true;
     if (container && container->GetClassID() == 7) {
-        const QString listFile = settingsDir + QStringLiteral("/filesystem.dat");
+        const QString listFile = vaultListPath();
         // No settings folder yet (start-up has not chosen it): nothing to
         // write to.
         if (settingsDir.isEmpty()
@@ -74,9 +74,7 @@ bool MainWindow::commitChange(QELItemContainer *container)
                                       .arg(vault->GetDisplayName()));
             }
         }
-        ChangeDefaultView();
-        resetDirView();
-        rebuildSearchIndex();
+        showVaultListChange();
         return written;
     }
 
@@ -109,6 +107,13 @@ bool MainWindow::commitChange(QELItemContainer *container)
         ui->listView->setViewMode(QListView::IconMode);
     rebuildSearchIndex();
     return written;
+}
+
+void MainWindow::showVaultListChange()
+{
+    ChangeDefaultView();
+    resetDirView();
+    rebuildSearchIndex();
 }
 
 void MainWindow::rebuildSearchIndex()

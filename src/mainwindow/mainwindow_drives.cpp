@@ -21,8 +21,7 @@ void MainWindow::MountUnmountUSB()
     // A vault list that could not be written at the last commit is tried
     // again.
     if (vaultListSaveNeeded && isUnlocked && !settingsDir.isEmpty()) {
-        const QString listFile = settingsDir + QStringLiteral("/filesystem.dat");
-        if (QELFileSystem::getInstance()->saveToFile(listFile, key) == 0) {
+        if (QELFileSystem::getInstance()->saveToFile(vaultListPath(), key) == 0) {
             QELLOG(Info) << "vault list saved on retry";
             vaultListSaveNeeded = false;
         }

@@ -208,8 +208,9 @@ QELVault *MainWindow::newVault(QELCipher cipher, const QString &chosen)
         return nullptr;
     }
     QELLOG(Info) << "New vault created";
-    // The list is written; the commit saves the loaded vaults and refreshes.
-    onFileSystemChanged(root);
+    // The list and the new vault are written: only the views follow.
+    vaultListSaveNeeded = false;
+    showVaultListChange();
     updateView(root);
     syncDirView();
     return vault;
