@@ -270,8 +270,7 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QString &pa
         return true;
     } catch (const QELException &e) {
         QELLOG(Error) << "Exception " << e.what();
-        m_ui->message(TransferPrompter::Warning, title, QString::fromLatin1(e.what()),
-                      {formText("OK")});
+        m_ui->message(TransferPrompter::Warning, title, e.message(), {formText("OK")});
         if (created && container->indexOf(created) >= 0)
             discardNewItem(container, created);
         return false;
@@ -334,8 +333,7 @@ bool VaultTransfer::encryptDirAt(QELItemContainer *container, const QString &pat
         if (!target)
             return false;
     } catch (const QELException &e) {
-        m_ui->plainMessage(TransferPrompter::Warning, m_ui->windowTitle(),
-                           QString::fromLatin1(e.what()));
+        m_ui->plainMessage(TransferPrompter::Warning, m_ui->windowTitle(), e.message());
         return false;
     }
 
@@ -444,7 +442,7 @@ bool VaultTransfer::decryptItem(QELItem *item, const QString &destination, bool 
             m_cryptoError = m_cryptoError || errorBefore;
             if (m_ui->isCancelled() || m_worker->isCancelled())
                 return false;
-            m_ui->plainMessage(TransferPrompter::Warning, title, QString::fromLatin1(e.what()));
+            m_ui->plainMessage(TransferPrompter::Warning, title, e.message());
             // Deleting a vault file is offered only when the vault's copy is
             // at fault, never for a local write failure, and never over the
             // login page.
@@ -489,8 +487,7 @@ bool VaultTransfer::decryptItem(QELItem *item, const QString &destination, bool 
                 if (!decryptItem(child, target, askBeforeReplace, childPath))
                     result = false;
             } catch (const QELException &e) {
-                m_ui->message(TransferPrompter::Warning, title, QString::fromLatin1(e.what()),
-                              {formText("OK")});
+                m_ui->message(TransferPrompter::Warning, title, e.message(), {formText("OK")});
                 return false;
             }
         }
@@ -528,8 +525,7 @@ VaultTransfer::BatchResult VaultTransfer::addPaths(QELItemContainer *target,
             if (!ok)
                 result.complete = false;
         } catch (const QELException &e) {
-            m_ui->plainMessage(TransferPrompter::Warning, m_ui->windowTitle(),
-                               QString::fromLatin1(e.what()));
+            m_ui->plainMessage(TransferPrompter::Warning, m_ui->windowTitle(), e.message());
             result.complete = false;
             break;
         }

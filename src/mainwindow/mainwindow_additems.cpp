@@ -123,7 +123,7 @@ void MainWindow::onCrytoWorkerCompleted()
             vault->unload();
             unwireVault(vault);
         } catch (const QELException &e) {
-            plainMessage(QMessageBox::Warning, windowTitle(), QString::fromLatin1(e.what()));
+            plainMessage(QMessageBox::Warning, windowTitle(), e.message());
         }
     }
     root->removeAll();
