@@ -77,6 +77,23 @@ void MainWindow::refresh_vaults()
     const QList<QELFileSystemEntry> entries = root->vaultList;
     bool changed = false;
     int failures = 0;
+    auto loadBack = [&](QELVault *vault) {
+        vault->load();
+        connectVault(vault);
+        changed = true;
+    };
+    // A vault whose drive went; while a transfer may be writing into it the
+    // next tick tries again.
+    auto unloadGone = [&](QELVault *vault) {
+        if (isBusy) {
+            driveRefreshPending = true;
+            return;
+        }
+        if (selectedVault == vault)
+            vaultOpened = false;
+        vault->unload();
+        changed = true;
+    };
     for (const QELFileSystemEntry &entry : entries) {
         QELLOG(Debug) << "checking vault" << entry.name;
         auto *vault = qobject_cast<QELVault *>(root->getItem(entry.name));
@@ -94,39 +111,20 @@ void MainWindow::refresh_vaults()
                     QELLOG(Debug) << "load the vault on this flash drive";
                     vault->setFullPhysicalVaultPath(
                         QELStickManager::getPathBySerialNo(entry.deviceId) + entry.path);
-                    vault->load();
-                    connectVault(vault);
-                    changed = true;
+                    loadBack(vault);
                 } else if (vault->isLoaded() && !present) {
-                    if (isBusy) {
-                        // A transfer may be writing into it: try again later.
-                        driveRefreshPending = true;
-                        continue;
-                    }
                     QELLOG(Debug) << "unload the vault on this flash drive";
-                    if (selectedVault == vault)
-                        vaultOpened = false;
-                    vault->unload();
-                    changed = true;
+                    unloadGone(vault);
                 }
                 break;
             }
             case 4:
                 if (!vault->isLoaded() && vault->isAvailable()) {
                     QELLOG(Debug) << "load the vault on this network drive";
-                    vault->load();
-                    connectVault(vault);
-                    changed = true;
+                    loadBack(vault);
                 } else if (vault->isLoaded() && !vault->isAvailable()) {
-                    if (isBusy) {
-                        driveRefreshPending = true;
-                        continue;
-                    }
                     QELLOG(Debug) << "unload the vault on this network drive";
-                    if (selectedVault == vault)
-                        vaultOpened = false;
-                    vault->unload();
-                    changed = true;
+                    unloadGone(vault);
                 }
                 break;
             case 3:
