@@ -303,6 +303,9 @@ private:
     // Login, lock and the vault lifecycle (mainwindow_login.cpp, _lock.cpp,
     // _password.cpp, _newvault.cpp).
     void finishLogin();
+    // Change Password, Backup All, Restore and Options in the Tools menu of
+    // the browser page.
+    void addToolsMenuEntries();
     void waitAfterLoginFailures();
     bool recreateMissingFlashVault(QELVault *vault);
     void wireVault(QELVault *vault, bool withScans);

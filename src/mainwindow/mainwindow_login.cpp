@@ -126,6 +126,23 @@ void MainWindow::waitAfterLoginFailures()
     delete wait;
 }
 
+void MainWindow::addToolsMenuEntries()
+{
+    QMenu *tools = ui->menuTool;
+    // Once: every login comes here, and each would add its separators again.
+    // The form's menu has none of its own.
+    for (const QAction *action : tools->actions()) {
+        if (action->isSeparator())
+            return;
+    }
+    tools->addSeparator();
+    tools->addAction(ui->actionChange_Password);
+    tools->addAction(ui->actionBackupAllVault);
+    tools->addAction(ui->actionRestore_Vault);
+    tools->addSeparator();
+    tools->addAction(ui->actionOptions);
+}
+
 // The steps after a successful unlock that bring up the browser page.
 void MainWindow::finishLogin()
 {
@@ -136,13 +153,7 @@ void MainWindow::finishLogin()
     ui->actionThumbnail->setEnabled(true);
     ui->qSearchLed->setEnabled(true);
 
-    QMenu *tools = ui->menuTool;
-    tools->addSeparator();
-    tools->addAction(ui->actionChange_Password);
-    tools->addAction(ui->actionBackupAllVault);
-    tools->addAction(ui->actionRestore_Vault);
-    tools->addSeparator();
-    tools->addAction(ui->actionOptions);
+    addToolsMenuEntries();
 
     ui->centralStackedWidget->setCurrentIndex(1);
     if (autoLockTimer)

@@ -308,9 +308,7 @@ int MainWindow::init()
 void MainWindow::completeStartUp()
 {
     if (ui->centralStackedWidget->currentIndex() == 0) {
-        ui->actionLock->setVisible(false);
-        ui->actionSynchronize->setVisible(false);
-        ui->actionArchive->setVisible(false);
+        setToolBarButtons(false);
         autoLockTimer->setInterval(kLoginPageTimeOutMs);
         updateView(QELFileSystem::getInstance());
         ui->ledPassword->setFocus();
@@ -319,12 +317,7 @@ void MainWindow::completeStartUp()
         on_actionThumbnail_triggered();
         ui->actionDetails->setChecked(true);
         ui->actionThumbnail->setChecked(false);
-        ui->menuTool->addSeparator();
-        ui->menuTool->addAction(ui->actionChange_Password);
-        ui->menuTool->addAction(ui->actionBackupAllVault);
-        ui->menuTool->addAction(ui->actionRestore_Vault);
-        ui->menuTool->addSeparator();
-        ui->menuTool->addAction(ui->actionOptions);
+        addToolsMenuEntries();
         autoLockTimer->setInterval(minutesOfTimeOut * 60000);
         updateView(QELFileSystem::getInstance());
         rebuildSearchIndex();

@@ -265,6 +265,13 @@ void tst_mainwindowlogin::firstStartThroughTheWizard()
     QELFileSystem *root = QELFileSystem::getInstance();
     QVERIFY(root->getItemCount() >= 1);
     shot(m_window.data(), "after-first-run");
+    // The Tools menu of the browser page: its last four entries set apart.
+    const QList<QAction *> tools = m_window->form()->menuTool->actions();
+    QCOMPARE(tools.size(), 8);
+    QVERIFY(tools.at(2)->isSeparator());
+    QCOMPARE(tools.at(3), m_window->form()->actionChange_Password);
+    QVERIFY(tools.at(6)->isSeparator());
+    QCOMPARE(tools.at(7), m_window->form()->actionOptions);
 
     // Lock: the hint shows; a wrong password changes nothing on disk.
     m_window->form()->actionLock->trigger();
@@ -288,6 +295,8 @@ void tst_mainwindowlogin::firstStartThroughTheWizard()
     for (int i = 0; i < root->getItemCount(); ++i)
         QVERIFY(qobject_cast<QELVault *>(root->getItemAt(i))->isLoaded());
     shot(m_window.data(), "after-login");
+    // The Tools menu got its entries once, not again at the login.
+    QCOMPARE(m_window->form()->menuTool->actions(), tools);
 
     // And a new vault from the File menu.
     const QString folder = m_home->path() + QStringLiteral("/Work");
