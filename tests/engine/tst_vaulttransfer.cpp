@@ -252,11 +252,7 @@ void TestVaultTransfer::fsLimit()
 void TestVaultTransfer::roundTripThroughReload()
 {
     const QString src = m_dir->path() + "/Fotos und Bilder";
-    makeFile(src + "/a file.txt", "alpha");
-    makeFile(src + "/empty.bin");
-    makeFile(src + "/Ünïcødé/日本語 ファイル.txt", QByteArray(200000, 'j'));
-    makeFile(src + "/Ünïcødé/deeper/Ελληνικά.dat", QByteArray("greek\0bytes", 11));
-    QDir().mkpath(src + "/empty folder");
+    QVERIFY(TestSupport::makeMixedTree(src));
     const QString single = m_dir->path() + "/loose file.txt";
     makeFile(single, "loose");
 
@@ -283,12 +279,7 @@ void TestVaultTransfer::roundTripThroughReload()
     QVERIFY(saved.complete);
 
     QCOMPARE(TestSupport::treeListing(out + "/Fotos und Bilder"), TestSupport::treeListing(src));
-    QDirIterator it(src, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QString rel = QDir(src).relativeFilePath(it.filePath());
-        QCOMPARE(readAll(out + "/Fotos und Bilder/" + rel), readAll(it.filePath()));
-    }
+    QCOMPARE(TestSupport::folderBytes(out + "/Fotos und Bilder"), TestSupport::folderBytes(src));
     QCOMPARE(readAll(out + "/loose file.txt"), QByteArray("loose"));
 }
 

@@ -387,11 +387,7 @@ void TestItemCommands::statusLineFollowsVault()
 void TestItemCommands::addLockLoginSaveOut()
 {
     const QString src = m_dir->path() + "/My Stuff";
-    makeFile(src + "/notes one.txt", "first");
-    makeFile(src + "/empty");
-    makeFile(src + "/Подпапка/テスト.txt", QByteArray(300000, 't'));
-    makeFile(src + "/Подпапка/deep/ünï.bin", QByteArray("\x00\x01\x02", 3));
-    QDir().mkpath(src + "/nothing here");
+    QVERIFY(TestSupport::makeMixedTree(src));
     const QString loose = m_dir->path() + "/loose.txt";
     makeFile(loose, "loose");
 
@@ -407,7 +403,7 @@ void TestItemCommands::addLockLoginSaveOut()
     m_window->on_actionAdd_Files_triggered();
     QVERIFY(!m_window->isTransferBusy());
     QCOMPARE(v->getVaultItemCount(), 5);
-    QVERIFY(QFileInfo::exists(src + "/notes one.txt"));
+    QVERIFY(QFileInfo::exists(src + "/a file.txt"));
     QVERIFY(m_boxes.join("|").contains("completely remove the original"));
 
     // Lock, then the batch end empties the vault list.
@@ -437,10 +433,7 @@ void TestItemCommands::addLockLoginSaveOut()
 
     const QString out = m_dir->path() + "/out/My Stuff";
     QCOMPARE(TestSupport::treeListing(out), TestSupport::treeListing(src));
-    for (const QString &rel : TestSupport::treeListing(src)) {
-        if (QFileInfo(src + "/" + rel).isFile())
-            QCOMPARE(readAll(out + "/" + rel), readAll(src + "/" + rel));
-    }
+    QCOMPARE(TestSupport::folderBytes(out), TestSupport::folderBytes(src));
     QCOMPARE(readAll(m_dir->path() + "/out/loose.txt"), QByteArray("loose"));
 }
 

@@ -89,4 +89,15 @@ QMap<QString, QByteArray> folderBytes(const QString &root)
     return files;
 }
 
+bool makeMixedTree(const QString &root)
+{
+    return makeFile(root + QStringLiteral("/a file.txt"), "alpha") &&
+           makeFile(root + QStringLiteral("/empty.bin")) &&
+           makeFile(root + QString::fromUtf8("/Ünïcødé/日本語 ファイル.txt"),
+                    QByteArray(200000, 'j')) &&
+           makeFile(root + QString::fromUtf8("/Ünïcødé/deeper/Ελληνικά.dat"),
+                    QByteArray("greek\0bytes", 11)) &&
+           QDir().mkpath(root + QStringLiteral("/empty folder"));
+}
+
 } // namespace TestSupport

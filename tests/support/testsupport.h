@@ -46,5 +46,9 @@ QStringList treeListing(const QString &root);
 // Every file below a folder (hidden ones too) with its bytes, keyed by its
 // path relative to the folder.
 QMap<QString, QByteArray> folderBytes(const QString &root);
+// A folder tree for round trips: a file with a space in its name, an empty
+// file, files in other scripts (one of them holding a zero byte) in nested
+// folders, and an empty folder. Four files in all.
+bool makeMixedTree(const QString &root);
 
 } // namespace TestSupport
