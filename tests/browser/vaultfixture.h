@@ -20,13 +20,7 @@ public:
     VaultFixture() { MainWindowState::mountType = 0; }
     ~VaultFixture() { QELFileSystem::getInstance()->removeAll(); }
 
-    static QELKey key()
-    {
-        QByteArray b(128, 0);
-        for (int i = 0; i < 128; ++i)
-            b[i] = char(i * 7 + 3);
-        return QELKey::fromBytes(b);
-    }
+    static QELKey key() { return TestSupport::patternKey(); }
 
     QELVault *vault(const QString &name)
     {

@@ -25,14 +25,6 @@ using TestSupport::readAll;
 
 namespace
 {
-QELKey fixedKey()
-{
-    QByteArray b(128, 0);
-    for (int i = 0; i < 128; ++i)
-        b[i] = char(i * 7 + 3);
-    return QELKey::fromBytes(b);
-}
-
 // Answers questions from a script and records every box.
 struct ScriptedUi : TransferPrompter {
     struct Box {
@@ -164,8 +156,8 @@ QELVault *TestVaultTransfer::makeVault(const QString &name)
 {
     const QString folder = m_dir->path() + "/vault" + QString::number(++m_n);
     QDir().mkpath(folder);
-    auto *v = static_cast<QELVault *>(
-        QELFileSystem::getInstance()->addVault(name, folder, QELCipherAES512, fixedKey()));
+    auto *v = static_cast<QELVault *>(QELFileSystem::getInstance()->addVault(
+        name, folder, QELCipherAES512, TestSupport::patternKey()));
     v->heartbeatTimer()->stop();
     v->fileSystemType = FileUtils::QELFileSystemType(1);
     v->setLoaded(true);

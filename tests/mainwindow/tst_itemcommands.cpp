@@ -32,14 +32,6 @@ using TestSupport::readAll;
 
 namespace
 {
-QELKey fixedKey()
-{
-    QByteArray b(128, 0);
-    for (int i = 0; i < 128; ++i)
-        b[i] = char(i * 5 + 1);
-    return QELKey::fromBytes(b);
-}
-
 // Shows the container in the window's details view through the vault
 // contents model, as the window does.
 void show(MainWindow *w, QELItemContainer *container)
@@ -134,8 +126,8 @@ QELVault *TestItemCommands::makeVault(const QString &name, bool loaded)
 {
     const QString folder = m_dir->path() + "/vault" + QString::number(++m_n);
     QDir().mkpath(folder);
-    auto *v = static_cast<QELVault *>(
-        QELFileSystem::getInstance()->addVault(name, folder, QELCipherAES256, fixedKey()));
+    auto *v = static_cast<QELVault *>(QELFileSystem::getInstance()->addVault(
+        name, folder, QELCipherAES256, TestSupport::patternKey()));
     v->heartbeatTimer()->stop();
     v->fileSystemType = FileUtils::QELFileSystemType(1);
     v->setLoaded(loaded);
@@ -412,8 +404,8 @@ void TestItemCommands::addLockLoginSaveOut()
     QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
 
     // Log in again: the vault is read from its folder.
-    auto *again = static_cast<QELVault *>(
-        QELFileSystem::getInstance()->addVault("V", folder, QELCipherAES256, fixedKey()));
+    auto *again = static_cast<QELVault *>(QELFileSystem::getInstance()->addVault(
+        "V", folder, QELCipherAES256, TestSupport::patternKey()));
     again->heartbeatTimer()->stop();
     QCOMPARE(again->load(), 0);
     again->setLoaded(true);
@@ -587,8 +579,8 @@ void TestItemCommands::lockDuringAddAsksNothing()
     QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
 
     // What the batch added was committed before the vaults went.
-    auto *again = static_cast<QELVault *>(
-        QELFileSystem::getInstance()->addVault("V", folder, QELCipherAES256, fixedKey()));
+    auto *again = static_cast<QELVault *>(QELFileSystem::getInstance()->addVault(
+        "V", folder, QELCipherAES256, TestSupport::patternKey()));
     again->heartbeatTimer()->stop();
     QCOMPARE(again->load(), 0);
     QCOMPARE(again->getVaultItemCount(), 2);

@@ -42,14 +42,6 @@ struct Asked {
     QStringList labels;
 };
 
-QELKey testKey(char seed)
-{
-    QByteArray b(QELKey::Size, 0);
-    for (int i = 0; i < b.size(); ++i)
-        b[i] = char(i * 7 + seed);
-    return QELKey::fromBytes(b);
-}
-
 } // namespace
 
 class tst_mainwindowstartup : public QObject
@@ -116,7 +108,7 @@ private:
     {
         QDir().mkpath(folder);
         auto *v = static_cast<QELVault *>(QELFileSystem::getInstance()->addVault(
-            name, folder, QELCipherAES512, testKey(char(name.size()))));
+            name, folder, QELCipherAES512, TestSupport::patternKey(char(name.size()))));
         v->heartbeatTimer()->stop();
         v->setLoaded(true);
         if (v->save() != 0)
@@ -149,7 +141,7 @@ void tst_mainwindowstartup::init()
         m_asked.append({icon, text, labels});
         return m_answers.isEmpty() ? -1 : m_answers.takeFirst();
     });
-    MainWindow::key = testKey(1);
+    MainWindow::key = TestSupport::patternKey(1);
     MainWindow::curLanguage.clear();
     MainWindow::isRunOnUSB = false;
     isMount = false;

@@ -100,4 +100,12 @@ bool makeMixedTree(const QString &root)
            QDir().mkpath(root + QStringLiteral("/empty folder"));
 }
 
+QELKey patternKey(char seed)
+{
+    QByteArray b(QELKey::Size, 0);
+    for (int i = 0; i < b.size(); ++i)
+        b[i] = char(i * 7 + seed);
+    return QELKey::fromBytes(b);
+}
+
 } // namespace TestSupport

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "engine/qelkey.h"
+
 namespace TestSupport {
 
 // A temporary folder removed when the object goes away.
@@ -46,6 +48,9 @@ QStringList treeListing(const QString &root);
 // Every file below a folder (hidden ones too) with its bytes, keyed by its
 // path relative to the folder.
 QMap<QString, QByteArray> folderBytes(const QString &root);
+// A fixed key for test vaults: byte i is i * 7 + seed.
+QELKey patternKey(char seed = 3);
+
 // A folder tree for round trips: a file with a space in its name, an empty
 // file, files in other scripts (one of them holding a zero byte) in nested
 // folders, and an empty folder. Four files in all.
