@@ -207,8 +207,8 @@ int MainWindow::doUnlock(const QString &password)
         if (settings->value(QStringLiteral("Language")).toString() != MainWindow::curLanguage)
             settings->setValue(QStringLiteral("Language"), MainWindow::curLanguage);
         settings->endGroup();
-        if (settings->isDirty())
-            settings->write();
+        if (settings->isDirty() && settings->write() != 0)
+            QELLOG(Error) << "the settings file could not be written";
 
         MainWindow::archiveCount = 0;
         const int count = root->getItemCount();

@@ -78,8 +78,8 @@ void MainWindow::writeSettings()
     }
 
     s.endGroup();
-    if (s.isDirty())
-        s.write();
+    if (s.isDirty() && s.write() != 0)
+        QELLOG(Error) << "the settings file could not be written";
 }
 
 QString MainWindow::systemLocaleName() const
