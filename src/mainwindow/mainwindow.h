@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "browser/browserhost.h"
 #include "engine/qelvault.h"
 #include "mainwindow/mainwindowstate.h"
 
@@ -48,11 +49,12 @@ class WindowTransferPrompter;
 //   mainwindow_status.cpp    the vault status line
 //   mainwindow_additems.cpp  Add File(s), the crypto worker's feedback, batch end
 //   mainwindow_saveout.cpp   Save File(s) to...
+//   mainwindow_browserhost.cpp what the item views ask of the window
 //
 // Every pointer member is null until the start-up sequence makes its object,
 // and the destructor deletes only what was made, so a window whose start-up
 // ended early is destroyed safely.
-class MainWindow : public QMainWindow, public MainWindowState
+class MainWindow : public QMainWindow, public MainWindowState, public BrowserHost
 {
     Q_OBJECT
 
@@ -158,7 +160,9 @@ public:
     bool unlocked() const { return isUnlocked; }
     void setUnlocked(bool value) { isUnlocked = value; }
     bool busy() const { return isBusy; }
-    void setBusy(bool value) { isBusy = value; }
+    // A drop transfer of the views begins (true) or ends (false): the same
+    // busy count as the window's own batches.
+    void setBusy(bool value) override;
     QString settingsFolderPath() const { return settingsDir; }
     QLockFile *singleInstanceLock() const { return instanceLock; }
     QELCryptoThread *cryptoThread() const { return cryptoWorker; }
@@ -170,9 +174,9 @@ public:
     // then refreshes the folder tree and the search index. A write that fails
     // is shown and left to the vault's heartbeat (the vault list: to the
     // drive tick) to retry.
-    void onFileSystemChanged(QELItemContainer *container);
+    void onFileSystemChanged(QELItemContainer *container) override;
     void updateView(QELItemContainer *container);
-    void syncDirView();
+    void syncDirView() override;
     // The views and the search index after the vault list changed.
     void showVaultListChange();
     // Indexes the names of the whole vault tree anew.
@@ -223,9 +227,29 @@ public:
     bool encryptDir(QELItemContainer *container, const QString &path, bool &askBeforeReplace,
                     const QString &progressText);
     bool decryptItem(QELItem *item, const QString &destination, bool &askBeforeReplace,
-                     const QString &displayPath);
+                     const QString &displayPath) override;
     // After a batch: when the window locked meanwhile, unloads the vaults.
-    void onCrytoWorkerCompleted();
+    void onCrytoWorkerCompleted() override;
+
+    // --- what the item views ask of the window (mainwindow_browserhost.cpp)
+    // Whether a sub-folder can be made in the folder (one is made and
+    // removed again); false for a file.
+    bool canAddFile(const QFileInfo &folder) override;
+    // Copies the local file or folder at source into folder under name,
+    // asking before it replaces anything while 'ask' is set ("Yes to All"
+    // clears it). Hidden entries and special files are left out. True only
+    // when everything was copied.
+    bool copyDir(const QString &source, const QString &folder, bool &ask,
+                 const QString &name) override;
+    bool confirmFileDelete() override;
+    void clearCryptoStop() override;
+    // The shared progress dialog, made on first use.
+    QELProgressDialog *progressDialog() override;
+    // Re-reads the folder the local list shows.
+    void onLocalFileSystemChanged(const QString &path) override;
+    // Gives the form's item views and the local folder tree their link to
+    // the window.
+    void attachViews();
     // A transfer in progress; nested batches count. The lock leaves the
     // vaults loaded while any runs.
     void beginBusy();
@@ -234,7 +258,7 @@ public:
     // The transfer driver, the worker and the progress dialog, made on first
     // use when start-up has not made them.
     VaultTransfer *transfer();
-    QELProgressDialog *transferProgress() const { return progressDialog; }
+    QELProgressDialog *transferProgress() const { return progressBox; }
     // A plain box with one OK button (answered by the message seam in tests).
     void plainMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
     // Test seam: while set, the file and folder choosers ask this function
@@ -322,7 +346,7 @@ private:
     static int loginWaitSliceMs;
 
     bool startAborted = false;
-    QELProgressDialog *progressDialog = nullptr;
+    QELProgressDialog *progressBox = nullptr;
     bool isBusy = false;
     QELCryptoThread *cryptoWorker = nullptr;
     bool isUnlocked = false;

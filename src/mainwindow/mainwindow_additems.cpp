@@ -42,13 +42,13 @@ VaultTransfer *MainWindow::transfer()
         return vaultTransfer;
     if (!cryptoWorker)
         cryptoWorker = new QELCryptoThread;
-    if (!progressDialog)
-        progressDialog = new QELProgressDialog(this);
+    if (!progressBox)
+        progressBox = new QELProgressDialog(this);
     connect(cryptoWorker, &QELCryptoThread::progress, this, &MainWindow::crypto_progress);
     connect(cryptoWorker, &QELCryptoThread::QELCryptToError, this, &MainWindow::crypto_Message);
     connect(cryptoWorker, &QELCryptoThread::QELFileAccessDeny, this,
             &MainWindow::crypto_AccessDeny_Message);
-    connect(progressDialog, &QELProgressDialog::canceled, this, &MainWindow::progress_canceled);
+    connect(progressBox, &QELProgressDialog::canceled, this, &MainWindow::progress_canceled);
     transferPrompter = new WindowTransferPrompter(this);
     vaultTransfer = new VaultTransfer(cryptoWorker, transferPrompter, this);
     WindowTransferPrompter *prompter = transferPrompter;
@@ -83,8 +83,8 @@ void MainWindow::endBusy()
 
 void MainWindow::crypto_progress(int value)
 {
-    if (progressDialog && progressDialog->isVisible())
-        progressDialog->setItemValue(value);
+    if (progressBox && progressBox->isVisible())
+        progressBox->setItemValue(value);
 }
 
 void MainWindow::crypto_Message(const QString &message)
@@ -281,7 +281,7 @@ void MainWindow::on_actionAdd_Files_triggered()
 
     const bool committed = commitTransfer(target);
     syncDirView();
-    progressDialog->close();
+    progressBox->close();
 
     // Only what went into the vault is wiped, never hidden or skipped
     // entries of a chosen folder, and never anything behind a link; and

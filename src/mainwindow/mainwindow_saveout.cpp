@@ -33,7 +33,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     const VaultTransfer::BatchResult result = driver->saveItems(items, destination);
     endBusy();
     onCrytoWorkerCompleted();
-    progressDialog->close();
+    progressBox->close();
 
     if (!result.cancelled && !isScreenLocked()) {
         const QString ok = QCoreApplication::translate("MainWindowClass", "OK");

@@ -63,8 +63,8 @@ void MainWindow::shutdown()
     instanceLock = nullptr;
     delete cryptoWorker;
     cryptoWorker = nullptr;
-    delete progressDialog;
-    progressDialog = nullptr;
+    delete progressBox;
+    progressBox = nullptr;
     delete autoLockTimer;
     autoLockTimer = nullptr;
 

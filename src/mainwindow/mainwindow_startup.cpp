@@ -141,6 +141,8 @@ int MainWindow::init()
     languageFromCommandLine = false;
     vaultOpened = false;
     tempPath.clear();
+    // The views call back into the window for their drops and refreshes.
+    attachViews();
     ui->btnVirKeyBoard->setFocus();
     if (!history)
         history = new QStringList;
@@ -209,8 +211,6 @@ int MainWindow::init()
     ui->fsTreeView->header()->resizeSection(4, 60);
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
     localFileModel->setRootPath(QStringLiteral("/"));
-    // Hook: the item views take their link to the window once the views are
-    // part of the program.
 
     QELStickManager::update();
     dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -282,7 +282,7 @@ int MainWindow::init()
     cryptoWorker = new QELCryptoThread;
     // Hook: the worker's progress and error signals go to the transfer slots
     // of the item operations.
-    progressDialog = new QELProgressDialog(this);
+    progressBox = new QELProgressDialog(this);
     // Hook: the dialog's canceled() goes to the transfer's cancel slot.
 
     ui->actionDetails->setEnabled(isUnlocked);

@@ -26,7 +26,7 @@ bool WindowTransferPrompter::isLocked() const
 
 void WindowTransferPrompter::beginProgress(quint64 total, bool perItemPercent)
 {
-    QELProgressDialog *d = m_window->progressDialog;
+    QELProgressDialog *d = m_window->progressBox;
     d->reset();
     d->setTotalSize(total);
     d->setRemainSize(total);
@@ -36,43 +36,43 @@ void WindowTransferPrompter::beginProgress(quint64 total, bool perItemPercent)
 
 void WindowTransferPrompter::setTask(const QString &task, const QString &file)
 {
-    m_window->progressDialog->setTaskInformation(task, file);
+    m_window->progressBox->setTaskInformation(task, file);
 }
 
 void WindowTransferPrompter::setCurItemSize(quint64 size)
 {
-    m_window->progressDialog->setCurItemSize(size);
+    m_window->progressBox->setCurItemSize(size);
 }
 
 void WindowTransferPrompter::setItemValue(int percent)
 {
-    m_window->progressDialog->setItemValue(percent);
+    m_window->progressBox->setItemValue(percent);
 }
 
 void WindowTransferPrompter::setMainValue(int percent)
 {
-    m_window->progressDialog->setMainValue(percent);
+    m_window->progressBox->setMainValue(percent);
 }
 
 quint64 WindowTransferPrompter::remainSize() const
 {
-    return m_window->progressDialog->getRemainSize();
+    return m_window->progressBox->getRemainSize();
 }
 
 void WindowTransferPrompter::setRemainSize(quint64 size)
 {
-    m_window->progressDialog->setRemainSize(size);
+    m_window->progressBox->setRemainSize(size);
 }
 
 bool WindowTransferPrompter::isCancelled() const
 {
-    return m_window->progressDialog->cancelRequested;
+    return m_window->progressBox->cancelRequested;
 }
 
 void WindowTransferPrompter::cancel()
 {
     // Emits canceled(), which stops the worker (progress_canceled).
-    m_window->progressDialog->cancel();
+    m_window->progressBox->cancel();
 }
 
 void WindowTransferPrompter::itemAdded(QELItemContainer *container)
