@@ -159,11 +159,16 @@ void tst_mainwindowviews::viewsAreTheBrowserClassesLinkedToTheWindow_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
-    QTest::newRow("treeView") << "treeView" << "QELTreeView";
-    QTest::newRow("listView") << "listView" << "QELListView";
-    QTest::newRow("dirView") << "dirView" << "QELTreeView";
-    QTest::newRow("fsTreeView") << "fsTreeView" << "QELTreeView";
-    QTest::newRow("fsDirView") << "fsDirView" << "LocalDirTreeView";
+    QTest::newRow("treeView") << "treeView"
+                              << "QELTreeView";
+    QTest::newRow("listView") << "listView"
+                              << "QELListView";
+    QTest::newRow("dirView") << "dirView"
+                             << "QELTreeView";
+    QTest::newRow("fsTreeView") << "fsTreeView"
+                                << "QELTreeView";
+    QTest::newRow("fsDirView") << "fsDirView"
+                               << "LocalDirTreeView";
 }
 
 void tst_mainwindowviews::viewsAreTheBrowserClassesLinkedToTheWindow()
@@ -259,9 +264,7 @@ void tst_mainwindowviews::localFolderDroppedOnTheLocalTree()
     QVERIFY(QDir().mkpath(target));
     if (answer >= 0)
         QVERIFY(TestSupport::makeFile(target + "/tree/old.txt", "old"));
-    m_answer = [answer](const QStringList &labels) {
-        return labels.size() == 3 ? answer : 0;
-    };
+    m_answer = [answer](const QStringList &labels) { return labels.size() == 3 ? answer : 0; };
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(source)});
