@@ -98,22 +98,25 @@ bool MainWindow::copyDir(const QString &source, const QString &folder, bool &ask
         return false;
     }
     const QString target = VaultTransfer::targetPath(folder, name);
-    const QStringList labels = {formText(" Yes "), formText("Yes to All"), formText(" No ")};
+    // Asks before an existing target is replaced, unless "Yes to All" was
+    // answered before; false when the user declines.
+    const auto replaceAllowed = [&](const QString &question) {
+        if (!ask || !QFileInfo::exists(target))
+            return true;
+        const int answer =
+            showMessage(QMessageBox::Question, windowTitle(), question,
+                        {formText(" Yes "), formText("Yes to All"), formText(" No ")});
+        if (answer == 1)
+            ask = false;
+        return answer == 0 || answer == 1;
+    };
 
     if (!info.isDir()) {
         dialog->setTaskInformation(tr("Copying  file..."), source);
-        if (QFileInfo::exists(target) && ask) {
-            const int answer =
-                showMessage(QMessageBox::Question, windowTitle(),
-                            tr("The file '%1' already exist. Would you like to replace the "
+        if (!replaceAllowed(tr("The file '%1' already exist. Would you like to replace the "
                                "existing file?")
-                                .arg(target),
-                            labels);
-            if (answer != 0 && answer != 1)
-                return false;
-            if (answer == 1)
-                ask = false;
-        }
+                                .arg(target)))
+            return false;
         const int result = FileUtils::copyWithEvents(source, target);
         dialog->setItemValue(100);
         if (result != 0)
@@ -129,23 +132,15 @@ bool MainWindow::copyDir(const QString &source, const QString &folder, bool &ask
         return false;
     }
     dialog->setTaskInformation(tr("Copy folder..."), source);
-    if (QFileInfo::exists(target) && ask) {
-        const int answer =
-            showMessage(QMessageBox::Question, windowTitle(),
-                        tr("The folder '%1' is exisitng. Would you like to replace the existing "
-                           "folder?")
-                            .arg(target),
-                        labels);
-        if (answer != 0 && answer != 1)
-            return false;
-        if (answer == 1)
-            ask = false;
-    }
+    if (!replaceAllowed(tr("The folder '%1' is exisitng. Would you like to replace the "
+                           "existing folder?")
+                            .arg(target)))
+        return false;
     if (!QDir().mkpath(target))
         return false;
     bool complete = true;
     const QFileInfoList entries =
-        QDir(source).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+        QDir(source).entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         // Special files (devices, pipes, sockets) are left out, and so are
         // links to folders, which could lead back up the tree.

@@ -260,6 +260,8 @@ void tst_mainwindowviews::localFolderDroppedOnTheLocalTree()
     startWindow();
     const QString source = m_disk->file("src/tree");
     QVERIFY(TestSupport::makeMixedTree(source));
+    // Hidden files and folders are part of a folder's copy.
+    QVERIFY(TestSupport::makeFile(source + "/.hidden folder/.dotfile", "dot"));
     const QString target = m_disk->file("target");
     QVERIFY(QDir().mkpath(target));
     if (answer >= 0)
