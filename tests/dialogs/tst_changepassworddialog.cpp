@@ -12,19 +12,10 @@
 #include "dialogs/dialogsession.h"
 #include "dialogs/qelstrengthbar.h"
 #include "dialogs/vir_keypad_dialog.h"
+#include "support/fakewindow.h"
 #include "support/testsupport.h"
 
-class FakeWindow : public QWidget
-{
-    Q_OBJECT
-public:
-    int timeouts = 0;
-    void lock() { emit appLocked(); }
-signals:
-    void appLocked();
-public slots:
-    void startTimeOut() { ++timeouts; }
-};
+using TestSupport::FakeWindow;
 
 class TestChangePasswordDialog : public QObject
 {
