@@ -121,7 +121,7 @@ void QELFile::encrypt(const QString &sourcePath)
     QELVault *vault = nullptr;
     if (!vaultKey(&vault)) {
         QELLOG(Error) << "getVault failed";
-        return;
+        throw QELException(tr("Encryption failed."));
     }
     const QString copy = getFullPhysicalFileName();
     if (copy.isEmpty())
@@ -147,7 +147,7 @@ void QELFile::encrypt(const QString &sourcePath, QELCryptoThread *worker)
     QELVault *vault = nullptr;
     if (!vaultKey(&vault)) {
         QELLOG(Error) << "getVault failed";
-        return;
+        throw QELException(tr("Encryption failed."));
     }
     if (!worker)
         throw QELException(tr("Invalid Crypto Worker."));
@@ -194,7 +194,7 @@ void QELFile::decrypt(const QString &destinationPath)
     QELVault *vault = nullptr;
     if (!vaultKey(&vault)) {
         QELLOG(Error) << "getVault failed d";
-        return;
+        throw QELException(tr("Decryption failed."));
     }
     const int r = FileCipher::decryptFile(copy, destinationPath, vault->cipher, vault->key);
     if (r != 0) {
@@ -212,7 +212,7 @@ void QELFile::decrypt(const QString &destinationPath, QELCryptoThread *worker)
     QELVault *vault = nullptr;
     if (!vaultKey(&vault)) {
         QELLOG(Error) << "getVault failed";
-        return;
+        throw QELException(tr("Decryption failed."));
     }
     if (!worker)
         throw QELException(tr("Invalid Crypto Worker."));

@@ -32,6 +32,7 @@ private slots:
     void encryptDirect();
     void failedEncryptionThrows();
     void failedDecryptionKeepsDestination();
+    void fileOutsideAVaultIsRefused();
     void workerTransfer();
 
 private:
@@ -311,6 +312,18 @@ void TestQELFile::failedDecryptionKeepsDestination()
     QCOMPARE(QDir(m_dir.path()).entryList(QStringList() << ".*tmp*" << "*tmp*",
                                           QDir::Files | QDir::Hidden),
              QStringList());
+}
+
+void TestQELFile::fileOutsideAVaultIsRefused()
+{
+    // A file item that belongs to no vault has no key: encrypting it must
+    // fail loudly, never return as if the content were stored.
+    const QString src = m_dir.file("orphan.txt");
+    QVERIFY(TestSupport::writeAll(src, "orphan"));
+    QELFile orphan(QELFileSystem::getInstance()); // below the vault list, in no vault
+    QVERIFY_EXCEPTION_THROWN(orphan.encrypt(src), QELException);
+    QELCryptoThread worker;
+    QVERIFY_EXCEPTION_THROWN(orphan.encrypt(src, &worker), QELException);
 }
 
 void TestQELFile::failedEncryptionThrows()
