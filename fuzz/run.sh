@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for a bounded time from its
+# Builds every fuzz target (fuzz/fuzz_*.cpp) with clang and runs each for a bounded time from its
 # seed corpus; a crash fails the run.
 #   fuzz/run.sh [build folder, default build-fuzz]
 # VANTREL_FUZZ_SECONDS sets the time per target (default 20).
@@ -17,12 +17,16 @@ cmake --build "$build" --parallel "$(nproc)"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-for target in container userfile keychain; do
+for source in fuzz/fuzz_*.cpp; do
+    target="$(basename "$source" .cpp)"
+    target="${target#fuzz_}"
     mkdir -p "$work/$target"
+    corpus=()
+    [ -d "fuzz/corpus/$target" ] && corpus=("fuzz/corpus/$target")
     echo "fuzz: $target for ${seconds}s"
     "$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
         -print_final_stats=0 -artifact_prefix="$build/crash-$target-" \
-        "$work/$target" "fuzz/corpus/$target" 2>"$work/$target.log" || {
+        "$work/$target" "${corpus[@]}" 2>"$work/$target.log" || {
         tail -n 60 "$work/$target.log" >&2
         echo "fuzz: $target failed; the input is in $build/crash-$target-*" >&2
         exit 1
