@@ -356,9 +356,13 @@ bool VaultTransfer::encryptDirAt(QELItemContainer *container, const QString &pat
 
     onPath.insert(canonical);
     bool result = true;
-    const QStringList entries = QDir(folderPath).entryList();
+    // System entries (FIFOs, sockets, devices) are listed so that they can be
+    // reported as skipped; dangling links are passed over as before.
+    const QStringList entries =
+        QDir(folderPath).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
-        if (entry == QLatin1String(".") || entry == QLatin1String(".."))
+        const QFileInfo entryInfo(folderPath + QLatin1Char('/') + entry);
+        if (entryInfo.isSymLink() && !entryInfo.exists())
             continue;
         if (m_ui->isCancelled() || m_cryptoError || m_accessDenied) {
             result = false;
