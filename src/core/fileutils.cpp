@@ -515,3 +515,56 @@ bool FileUtils::isWritablePath(const QString &path)
     probe.remove();
     return true;
 }
+
+// ------------------------------------------------------- regular files only
+
+bool FileUtils::isRegularFile(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FileUtils::openRegularFile(QFile &file, const QString &path, QString *error)
+{
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
+    // writer that may never come.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (error)
+            *error = QCoreApplication::translate("FileUtils", "Not a regular file");
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::makePrivatePath(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        return false;
+    // Not through a link someone put in the folder's place.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return QFileInfo(path).isDir();
+    // A file system without modes (a FAT flash drive) refuses, harmlessly.
+    ::fchmod(fd, S_IRWXU);
+    ::close(fd);
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,15 @@ public:
     static bool isDir(const QFileInfo &info);
     static bool isFile(const QFileInfo &info);
     static bool isWritablePath(const QString &path);
+    // Opens a regular file (through links) for reading without ever
+    // blocking: a FIFO, socket or device is refused with a message in
+    // *error, never waited on.
+    static bool openRegularFile(QFile &file, const QString &path, QString *error = nullptr);
+    // Whether the path (through links) is a regular file.
+    static bool isRegularFile(const QString &path);
+    // Makes the folder (and missing parents) and gives the folder itself to
+    // the user alone (0700), whether it was made now or was there.
+    static bool makePrivatePath(const QString &path);
 
     // ---- Test seams ----------------------------------------------------------
     //

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -77,11 +78,14 @@ void QELLogger::setEnabled()
         return;
     // Created owner-only: at debug level the log holds file names and settings.
     const QByteArray path = QFile::encodeName(log_name);
-    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         std::fprintf(stderr, "Cannot open the log file %s\n", path.constData());
         return;
     }
+    // A log file from an earlier version may be readable by others.
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
     auto *dev = new QFile;
     if (!dev->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
                    QFileDevice::AutoCloseHandle)) {

@@ -42,16 +42,24 @@ public:
     // Replaces the values by the file's content. 0 when the file was read or
     // does not exist (empty settings); 1 when it cannot be opened or is
     // damaged or truncated, and the settings are then empty, never partial.
+    // A damaged file is moved aside to "<file>.damaged" (the next write
+    // makes a new one) and the log says so.
     int read();
     // Saves the values through a temporary file that replaces the old one
-    // only when everything was written: 0, or 1 with the old file untouched
-    // and the store still dirty.
+    // only when everything was written and synced: 0, or 1 with the old file
+    // untouched and the store still dirty. The file is the user's alone
+    // (0600). A value of a type read() does not take is left out and logged.
     int write();
+
+    // The file's reader: only the value types the settings use, every count
+    // checked against the bytes left. False for anything else.
+    static bool parse(const QByteArray &bytes, QMap<QString, QVariant> *values);
 
 private:
     Q_DISABLE_COPY(QELSettings)
     QString makekey(const QString &name) const;
     void logValues() const;
+    void keepDamagedFile();
 
     QMap<QString, QVariant> values;
     QStringList groups;

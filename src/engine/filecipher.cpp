@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <openssl/crypto.h>
@@ -24,7 +25,7 @@ constexpr qint64 kWriteBack = 16 * kChunk;
 
 void openSource(QFile &file, const QString &path)
 {
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!FileUtils::openRegularFile(file, path)) {
         QELLOG(Error) << "cannot open file for read" << path;
         throw QELException(QStringLiteral("cannot open file for read ") + path);
     }
@@ -32,6 +33,11 @@ void openSource(QFile &file, const QString &path)
 
 void openDestination(QSaveFile &file, const QString &path)
 {
+    // QSaveFile writes where a link points: never through a link.
+    if (QFileInfo(path).isSymLink()) {
+        QELLOG(Error) << "the destination is a link" << path;
+        throw QELException(QStringLiteral("cannot open file for write ") + path);
+    }
     // Unbuffered: every write reports its own count. A buffered QSaveFile
     // can lose the tail of a partial write (a full disk) and still commit.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

@@ -2,8 +2,11 @@
 
 #include "engine/qelcryptofile.h"
 
+#include <sys/stat.h>
+
 QELContainerIO::WriteResult QELContainerIO::write(const QString &target, QELCipher cipher,
-                                                  const QELKey &key, const QByteArray &payload)
+                                                  const QELKey &key, const QByteArray &payload,
+                                                  bool ownerOnly)
 {
     WriteResult res;
     QELCryptoFile file(target);
@@ -14,6 +17,8 @@ QELContainerIO::WriteResult QELContainerIO::write(const QString &target, QELCiph
         return res;
     }
     res.opened = true;
+    if (ownerOnly)
+        ::fchmod(file.handle(), S_IRUSR | S_IWUSR);
     if (file.write(payload) != payload.size()) {
         res.error = file.errorString();
         file.cancelWriting();
@@ -35,7 +40,7 @@ int QELContainerIO::read(const QString &path, const QELKey &key, QByteArray *pay
     if (r != 0)
         return r;
     const QByteArray data = file.readAll();
-    const bool failed = file.error() != QFileDevice::NoError;
+    const bool failed = file.error() != QFileDevice::NoError || file.readFailed();
     file.close();
     if (failed)
         return 15;

@@ -24,9 +24,11 @@ public:
         bool ok() const { return opened && committed; }
     };
 
-    // Writes the payload as a container of version 1 over target.
+    // Writes the payload as a container of version 1 over target. An
+    // ownerOnly file is readable and writable by the user alone (0600);
+    // otherwise it keeps the old file's permissions.
     static WriteResult write(const QString &target, QELCipher cipher, const QELKey &key,
-                             const QByteArray &payload);
+                             const QByteArray &payload, bool ownerOnly = false);
 
     // Reads the whole payload. Returns the container's open result (0 ok,
     // 1 not opened, 2 short or damaged header, 3 not a container, 4 wrong

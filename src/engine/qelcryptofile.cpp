@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <openssl/crypto.h>
 
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -69,6 +72,7 @@ int QELCryptoFile::open(QIODevice::OpenMode mode, QELCipher *cipher, QELKey key,
         close();
     resetKey();
     m_writeFailed = false;
+    m_readFailed = false;
     if (mode & QIODevice::WriteOnly) {
         if (!cipher || !QELCipherProps::isValid(*cipher)) {
             QELLOG(Error) << "QELCryptoFile: cannot write cipher" << (cipher ? int(*cipher) : -1);
@@ -113,6 +117,8 @@ int QELCryptoFile::openForWriting(QIODevice::OpenMode mode, QELCipher cipher, co
         return OpenFailed;
     }
     m_target = target;
+    // Tells the clean-up of stale siblings that this one is alive.
+    ::flock(handle(), LOCK_EX | LOCK_NB);
     if (info.exists())
         setPermissions(QFile::permissions(target));
 
@@ -271,6 +277,7 @@ bool QELCryptoFile::commit()
         ok = false;
     } else {
         syncFolder(QFileInfo(m_target).absolutePath());
+        removeStaleSiblings(m_target);
     }
     setFileName(m_target);
     m_target.clear();
@@ -293,6 +300,31 @@ void QELCryptoFile::close()
     if (isOpen())
         QFile::close();
     resetKey();
+}
+
+void QELCryptoFile::removeStaleSiblings(const QString &target)
+{
+    const QFileInfo info(target);
+    const QRegularExpression pattern(QStringLiteral("^\\.") +
+                                     QRegularExpression::escape(info.fileName()) +
+                                     QStringLiteral("\\.[0-9a-f]{8}\\.tmp$"));
+    const QDir folder = info.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        // Never through a link, never blocking on something that is no file.
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (::unlink(path.constData()) == 0)
+                QELLOG(Info) << "removed a temporary file left by an interrupted save" << name;
+        }
+        ::close(fd);
+    }
 }
 
 bool QELCryptoFile::seek(qint64 pos)
@@ -385,10 +417,16 @@ bool QELCryptoFile::decrypt(qint64 at, char *data, qint64 len)
 // are collected (encrypted) up to 64 KiB before they reach the file.
 qint64 QELCryptoFile::readData(char *data, qint64 maxlen)
 {
-    if (!m_encrypt)
-        return QFile::readData(data, maxlen);
-    if (!flushPending())
+    if (!m_encrypt) {
+        const qint64 r = QFile::readData(data, maxlen);
+        if (r < 0)
+            m_readFailed = true;
+        return r;
+    }
+    if (!flushPending()) {
+        m_readFailed = true;
         return -1;
+    }
     const qint64 p = pos();
     qint64 done = 0;
     while (done < maxlen) {
@@ -406,6 +444,7 @@ qint64 QELCryptoFile::readData(char *data, qint64 maxlen)
             const qint64 n = rawRead(at, data + done, maxlen - done);
             if (n < 0 || (n > 0 && !decrypt(at, data + done, n))) {
                 OPENSSL_cleanse(data, size_t(done + qMax<qint64>(n, 0)));
+                m_readFailed = true;
                 return -1;
             }
             done += n;
@@ -416,6 +455,7 @@ qint64 QELCryptoFile::readData(char *data, qint64 maxlen)
         if (n < 0) {
             m_readAhead.clear();
             OPENSSL_cleanse(data, size_t(done));
+            m_readFailed = true;
             return -1;
         }
         m_readAhead.resize(int(n));
@@ -423,6 +463,7 @@ qint64 QELCryptoFile::readData(char *data, qint64 maxlen)
         if (n > 0 && !decrypt(at, m_readAhead.data(), n)) {
             dropReadAhead();
             OPENSSL_cleanse(data, size_t(done));
+            m_readFailed = true;
             return -1;
         }
         if (n == 0)

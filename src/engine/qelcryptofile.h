@@ -26,7 +26,9 @@ class QELAes;
 //
 // Writing replaces the file atomically: the bytes go to a temporary sibling
 // that close() or commit() renames over the file once everything was written
-// and synced; on any write failure the old file stays as it was. While open
+// and synced; on any write failure the old file stays as it was. A writer
+// holds a lock on its temporary file, and a successful commit removes the
+// temporary siblings that crashed writers left. While open
 // for writing, fileName() is the temporary file's; targetFileName() is the
 // container's. Writes are collected up to 64 KiB before they reach the disk,
 // so a failure of the last ones shows only in commit(): writers check its
@@ -69,6 +71,13 @@ public:
     void close() override;
 
     QString targetFileName() const { return m_target.isEmpty() ? fileName() : m_target; }
+    // Reading: true once a read of the file failed (an I/O error, not the
+    // end of the file). Qt's error() does not see it.
+    bool readFailed() const { return m_readFailed; }
+
+    // Removes temporary siblings of target (".<name>.<8 hex>.tmp") that a
+    // crash left behind; a sibling that a live writer holds is kept.
+    static void removeStaleSiblings(const QString &target);
 
     // These first write out what is collected (see readData/writeData).
     bool seek(qint64 pos) override;
@@ -96,6 +105,7 @@ private:
 
     bool m_encrypt = false;
     bool m_writeFailed = false;
+    bool m_readFailed = false;
     int m_layers = 0;
     unsigned char m_iv[8] = {};
     QByteArray m_material;

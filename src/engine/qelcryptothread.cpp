@@ -1,10 +1,12 @@
 #include "qelcryptothread.h"
 
+#include "core/fileutils.h"
 #include "core/qellogger.h"
 #include "engine/qelcrypto.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <openssl/crypto.h>
@@ -68,10 +70,10 @@ void QELCryptoThread::run()
 int QELCryptoThread::encrypt(const QString &source, const QString &destination)
 {
     QELLOG(Debug) << "threaded encrypting" << source << "to" << destination;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        emit QELFileAccessDeny(
-            tr("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
+    QFile in;
+    QString error;
+    if (!FileUtils::openRegularFile(in, source, &error)) {
+        emit QELFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, error));
         return 1;
     }
     QSaveFile out(destination);
@@ -98,10 +100,10 @@ int QELCryptoThread::encrypt(const QString &source, const QString &destination)
 int QELCryptoThread::decrypt(const QString &source, const QString &destination)
 {
     QELLOG(Debug) << "threaded decrypting" << source << "to" << destination;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        emit QELFileAccessDeny(
-            tr("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
+    QFile in;
+    QString error;
+    if (!FileUtils::openRegularFile(in, source, &error)) {
+        emit QELFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, error));
         return 1;
     }
     // A file that cannot hold a header is refused before anything is written.
@@ -110,6 +112,13 @@ int QELCryptoThread::decrypt(const QString &source, const QString &destination)
     if (total < QELCrypto::HeaderSize || QELCrypto::readFileHeader(&in, iv) != 0) {
         QELLOG(Error) << "Error during readFileHeader" << total;
         return 3;
+    }
+    // QSaveFile writes where a link points: a link at the destination is
+    // never written through (the caller replaces it as itself).
+    if (QFileInfo(destination).isSymLink()) {
+        emit QELCryptToError(tr("Cannot open file for write %1\nError: %2")
+                                 .arg(destination, tr("The destination is a link")));
+        return 2;
     }
     QSaveFile out(destination);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

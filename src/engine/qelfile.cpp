@@ -166,9 +166,11 @@ void QELFile::encrypt(const QString &sourcePath, QELCryptoThread *worker)
     worker->setMode(0);
     runWorker(worker);
 
-    if (worker->isCancelled())
+    // The job's result decides, not the cancel flag: a cancel that came after
+    // the job's last check found the new copy already in place.
+    if (worker->result() == QELCryptoThread::Cancelled)
         return;
-    if (worker->result() != 0) {
+    if (worker->result() != QELCryptoThread::Done) {
         QELLOG(Error) << "encryption failed" << sourcePath << worker->result();
         throw QELException(tr("Encryption failed."));
     }

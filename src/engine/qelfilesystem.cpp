@@ -15,6 +15,7 @@
 #include "engine/qelfile.h"
 #include "engine/qelfolder.h"
 #include "engine/qelvault.h"
+#include "engine/qelvaultversion.h"
 #include "engine/trylocker.h"
 
 namespace
@@ -113,7 +114,7 @@ int QELFileSystem::saveToFile(const QString &path, const QList<QELFileSystemEntr
         }
     }
     const QELContainerIO::WriteResult r =
-        QELContainerIO::write(path, QELCiphers::platform_preferred_cipher(), key, payload);
+        QELContainerIO::write(path, QELCiphers::platform_preferred_cipher(), key, payload, true);
     if (!r.ok()) {
         QELLOG(Error) << "can not write vault list" << r.error;
         return 1;
@@ -290,25 +291,17 @@ bool QELFileSystem::existingVaultPhysicalPath(const QString &path) const
 
 int QELFileSystem::getVaultInfo(const QString &path, QUuid &id, QString &name, QELCipher &cipher)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QELLOG(Error) << "Cannot read version file" << path << "error" << file.errorString();
+    QELVaultVersion v;
+    if (QELVaultVersion::read(path, &v) != 0)
         return 1;
-    }
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_5_4);
-    qint32 format = 0, type = 0, c = 0;
-    QUuid readId;
-    QString readName;
-    in >> format >> readId >> type >> c >> readName;
-    if (in.status() != QDataStream::Ok) {
+    if (!v.hasName) {
         QELLOG(Error) << "Cannot read version file" << path << "error"
                       << "file too short";
         return 1;
     }
-    id = readId;
-    name = readName;
-    cipher = QELCipher(c);
+    id = v.id;
+    name = v.name;
+    cipher = v.cipher;
     return 0;
 }
 
@@ -438,14 +431,17 @@ QELItem *QELFileSystem::copyItem(QELItem *item, QELItemContainer *target)
     const QString workName = existing ? target->generateName(name) : name;
     QList<QPair<QELItem *, QELItem *>> copied;
     QELItem *made = copyInto(item, target, workName, copied);
-    if (existing) {
-        target->deleteChild(existing);
-        made->SetName(name);
-    }
+    // The dates come from the sources before the replaced item goes: it may
+    // hold the source itself (a file "report" pasted out of its folder
+    // "report" into the folder above).
     const QDateTime now = QDateTime::currentDateTime();
     for (const auto &pair : qAsConst(copied)) {
         pair.first->SetCreatedDate(pair.second->GetCreatedDate());
         pair.first->SetModifiedDate(now);
+    }
+    if (existing) {
+        target->deleteChild(existing);
+        made->SetName(name);
     }
     return made;
 }

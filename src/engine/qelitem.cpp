@@ -4,6 +4,8 @@
 #include <QDataStream>
 
 #include "core/qelexception.h"
+#include "core/qellogger.h"
+#include "core/storeddate.h"
 #include "engine/qelitemnamevalidator.h"
 
 QELItem::QELItem(const QString &name)
@@ -188,26 +190,35 @@ void QELItem::serialize(QDataStream &out)
         << qint64(m_currentSize.load()) << created << modified;
 }
 
-void QELItem::deserialize(QDataStream &in, unsigned int)
+bool QELItem::deserialize(QDataStream &in, unsigned int, QString *readName)
 {
     QString name;
     QUuid id;
     qint64 original = 0, current = 0;
-    QDateTime created, modified;
-    in >> name >> id >> original >> current >> created >> modified;
+    in >> name >> id >> original >> current;
+    bool badDate = false;
+    const QDateTime created = StoredDate::readDateTime(in, &badDate);
+    const QDateTime modified = StoredDate::readDateTime(in, &badDate);
     if (in.status() != QDataStream::Ok)
         throw QELException(
             QCoreApplication::translate("MainWindowClass", "The vault index is damaged."));
+    if (readName)
+        *readName = name;
     // Names become disk and drive paths later: an index must not smuggle in
-    // "..", a separator or control characters.
-    if (!QELItemNameValidator::isSafeName(name))
-        throw QELException(
-            QCoreApplication::translate("MainWindowClass", "Invalid item name in archive."));
+    // "..", a separator or a NUL.
+    if (!QELItemNameValidator::isPathComponent(name)) {
+        QELLOG(Error) << "vault index: item with an unusable name left out"
+                      << name.toUtf8().toHex();
+        return false;
+    }
+    if (badDate)
+        QELLOG(Warning) << "vault index: damaged date of" << name << "read as none";
     SetName(name);
     SetId(id);
     m_originalSize.store(quint64(original));
     m_currentSize.store(quint64(current));
     setDatesDirect(created, modified);
+    return true;
 }
 
 void QELItem::childRenamed(QELItem *, const QString &) {}

@@ -75,8 +75,11 @@ public:
     // The item record: class, parent path, name, id, sizes, dates.
     virtual void serialize(QDataStream &out);
     // Reads name, id, sizes and dates (the reader has taken class and parent
-    // path). Throws QELException for a damaged record or an unsafe name.
-    virtual void deserialize(QDataStream &in, unsigned int version);
+    // path). Throws QELException for a damaged record. False when the whole
+    // record was read but its name cannot be one path component: the caller
+    // leaves that item out. A date that is no real date reads as null.
+    // readName, when given, receives the name as the record holds it.
+    virtual bool deserialize(QDataStream &in, unsigned int version, QString *readName = nullptr);
 
     // The container that holds this item; not owned. Read directly by the
     // rest of the engine and the views.

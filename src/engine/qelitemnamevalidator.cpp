@@ -15,6 +15,13 @@ bool QELItemNameValidator::isSafeName(const QString &name)
     return true;
 }
 
+bool QELItemNameValidator::isPathComponent(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
 bool QELItemNameValidator::validate(const QString &name)
 {
     if (name.isEmpty())

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 QELKeyChain::QELKeyChain(const QString &path) : m_path(path)
 {
     read();
@@ -43,6 +45,8 @@ int QELKeyChain::write()
         QELLOG(Error) << "cannot write keychain" << file.errorString();
         return 1;
     }
+    // The wrapped vault key is the user's alone.
+    ::fchmod(file.handle(), S_IRUSR | S_IWUSR);
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_5_4);
     out << m_keys;

@@ -14,11 +14,13 @@
 
 #include "core/qelexception.h"
 #include "core/qellogger.h"
+#include "core/storeddate.h"
 #include "engine/qelcontainerio.h"
 #include "engine/qeldriveworker.h"
 #include "engine/qelfile.h"
 #include "engine/qelfolder.h"
 #include "engine/qelitemnamevalidator.h"
+#include "engine/qelvaultversion.h"
 #include "engine/trylocker.h"
 #include "mainwindow/mainwindowstate.h"
 
@@ -291,49 +293,80 @@ int QELVault::loadPayload(const QByteArray &payload, unsigned int version)
     in.setVersion(QDataStream::Qt_5_4);
     qint32 type = 0;
     QString name;
-    QDateTime created, modified;
-    in >> type >> name >> created >> modified;
+    in >> type >> name;
+    bool badDate = false;
+    const QDateTime created = StoredDate::readDateTime(in, &badDate);
+    const QDateTime modified = StoredDate::readDateTime(in, &badDate);
     if (in.status() != QDataStream::Ok)
         throw QELException(indexError("The vault index is damaged."));
-    if (!QELItemNameValidator::isSafeName(name))
-        throw QELException(indexError("Invalid item name in archive."));
+    if (badDate)
+        QELLOG(Warning) << "vault index: damaged date of the vault read as none";
     vaultType = QELVaultType(type);
-    SetName(name);
+    // The vault list names the vault too: an unusable name here keeps that one.
+    if (QELItemNameValidator::isPathComponent(name))
+        SetName(name);
+    else
+        QELLOG(Error) << "vault index: unusable vault name ignored";
     SetCreatedDate(created);
     SetModifiedDate(modified);
 
     // Records of one folder follow each other: remember the last parent.
     QString lastPath;
     QELItemContainer *lastParent = nullptr;
+    // Where the folders left out for an unusable name would have been: their
+    // records are left out with them.
+    QStringList leftOut;
+    const auto underLeftOut = [&leftOut](const QString &path) {
+        for (const QString &p : qAsConst(leftOut)) {
+            if (path == p || path.startsWith(p + QLatin1Char('/')))
+                return true;
+        }
+        return false;
+    };
     while (!in.atEnd()) {
         qint32 classId = 0;
         QString parentPath;
         in >> classId >> parentPath;
         if (in.status() != QDataStream::Ok)
             throw QELException(indexError("The vault index is damaged."));
+        if (classId != 1 && classId != 2)
+            throw QELException(indexError("Invalid class name in archive."));
         QELItemContainer *parentItem = nullptr;
+        bool skip = false;
         if (lastParent && parentPath == lastPath) {
             parentItem = lastParent;
         } else {
             QELItem *found = findItem(parentPath);
-            if (!found || found->GetClassID() == 1)
+            if (found && found->GetClassID() != 1)
+                parentItem = qobject_cast<QELItemContainer *>(found);
+            if (parentItem) {
+                lastPath = parentPath;
+                lastParent = parentItem;
+            } else if (underLeftOut(parentPath)) {
+                skip = true;
+            } else {
                 throw QELException(indexError("Invalid parent path in archive."));
-            parentItem = qobject_cast<QELItemContainer *>(found);
-            if (!parentItem)
-                throw QELException(indexError("Invalid parent path in archive."));
-            lastPath = parentPath;
-            lastParent = parentItem;
+            }
         }
         // The record fills the new item before it is linked, so its name is
-        // indexed once, and a damaged record leaves nothing behind.
+        // indexed once, and a damaged record leaves nothing behind. A record
+        // under a folder left out is read through a stand-in and dropped.
+        QELItemContainer *owner = parentItem ? parentItem : this;
         std::unique_ptr<QELItem> item;
         if (classId == 1)
-            item.reset(new QELFile(parentItem, QELItem::Unstamped()));
-        else if (classId == 2)
-            item.reset(new QELFolder(parentItem, QString(), QELItem::Unstamped()));
+            item.reset(new QELFile(owner, QELItem::Unstamped()));
         else
-            throw QELException(indexError("Invalid class name in archive."));
-        item->deserialize(in, version);
+            item.reset(new QELFolder(owner, QString(), QELItem::Unstamped()));
+        QString readName;
+        const bool usable = item->deserialize(in, version, &readName);
+        if (skip)
+            continue;
+        if (!usable) {
+            // Its path as the records under it name it, whatever the name holds.
+            if (classId == 2)
+                leftOut.append(parentPath + QLatin1Char('/') + readName);
+            continue;
+        }
         parentItem->addItem(item.release());
     }
     return 0;
@@ -594,42 +627,21 @@ void QELVault::ArchiveItemScan(int count)
 
 int QELVault::saveVaultVersion()
 {
-    const QString path = getVaultVersionFileName();
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) {
-        QELLOG(Error) << "Cannot write version file" << path << "error" << file.errorString();
-        return 1;
-    }
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_5_4);
-    out << qint32(1) << GetId() << qint32(vaultType) << qint32(cipher) << GetName();
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        QELLOG(Error) << "Cannot write version file" << path << "error" << file.errorString();
-        return 1;
-    }
-    return 0;
+    QELVaultVersion v;
+    v.id = GetId();
+    v.type = vaultType;
+    v.cipher = cipher;
+    v.name = GetName();
+    return QELVaultVersion::write(getVaultVersionFileName(), v);
 }
 
 int QELVault::readVaultVersion()
 {
-    const QString path = getVaultVersionFileName();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        QELLOG(Error) << "Cannot read version file" << path << "error" << file.errorString();
+    QELVaultVersion v;
+    if (QELVaultVersion::read(getVaultVersionFileName(), &v) != 0)
         return 1;
-    }
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_5_4);
-    qint32 format = 0, type = 0, c = 0;
-    QUuid id;
-    in >> format >> id >> type >> c;
-    if (in.status() != QDataStream::Ok) {
-        QELLOG(Error) << "Cannot read version file" << path << "error"
-                      << "file too short";
-        return 1;
-    }
-    SetId(id);
-    vaultType = QELVaultType(type);
-    cipher = QELCipher(c);
+    SetId(v.id);
+    vaultType = v.type;
+    cipher = v.cipher;
     return 0;
 }

@@ -167,6 +167,15 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QString &pa
         return false;
     const QString name = FileUtils::getFileName(path);
     m_ui->setTask(formText("Encrypting..."), path);
+    // Only regular files are encrypted: reading a FIFO, socket or device
+    // would wait for ever or never end.
+    if (QFileInfo::exists(path) && !FileUtils::isRegularFile(path)) {
+        QELLOG(Warning) << "not a regular file, skipped" << path;
+        m_ui->message(TransferPrompter::Information, m_ui->windowTitle(),
+                      windowText("'%1' is not a regular file and was skipped.").arg(path),
+                      {formText("OK")});
+        return false;
+    }
     QELItem *existing = container->getItem(name);
     QELFile *created = nullptr;
     const QString title = m_ui->windowTitle();
@@ -247,7 +256,9 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QString &pa
         m_ui->setRemainSize(remain > done ? remain - done : 0);
         container->SetModifiedDate(QDateTime::currentDateTime());
 
-        if (m_worker->isCancelled()) {
+        // What the job did decides: a cancel that arrived after the job's
+        // last check leaves a complete copy, which is kept.
+        if (m_worker->result() == QELCryptoThread::Cancelled) {
             if (created)
                 discardNewItem(container, created);
             m_ui->message(TransferPrompter::Information, title,
@@ -345,9 +356,13 @@ bool VaultTransfer::encryptDirAt(QELItemContainer *container, const QString &pat
 
     onPath.insert(canonical);
     bool result = true;
-    const QStringList entries = QDir(folderPath).entryList();
+    // System entries (FIFOs, sockets, devices) are listed so that they can be
+    // reported as skipped; dangling links are passed over as before.
+    const QStringList entries =
+        QDir(folderPath).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
-        if (entry == QLatin1String(".") || entry == QLatin1String(".."))
+        const QFileInfo entryInfo(folderPath + QLatin1Char('/') + entry);
+        if (entryInfo.isSymLink() && !entryInfo.exists())
             continue;
         if (m_ui->isCancelled() || m_cryptoError || m_accessDenied) {
             result = false;
@@ -409,6 +424,12 @@ bool VaultTransfer::decryptItem(QELItem *item, const QString &destination, bool 
                 else if (answer != 0)
                     return false;
             }
+            // A link is replaced as itself: the file never goes where it points.
+            if (existing.isSymLink() && !QFile::remove(target)) {
+                m_ui->plainMessage(TransferPrompter::Warning, title,
+                                   windowText("The link %1 cannot be replaced.").arg(target));
+                return false;
+            }
         }
 
         auto *file = static_cast<QELFile *>(item);
@@ -458,7 +479,9 @@ bool VaultTransfer::decryptItem(QELItem *item, const QString &destination, bool 
             if (answer == 0) {
                 auto *parent = qobject_cast<QELItemContainer *>(item->parent);
                 if (parent) {
-                    parent->deleteItem(name);
+                    // This very item: a sibling whose name differs only in
+                    // letter case is not it.
+                    parent->deleteChild(item);
                     m_ui->itemDeleted(parent);
                 }
             }
@@ -467,6 +490,15 @@ bool VaultTransfer::decryptItem(QELItem *item, const QString &destination, bool 
     }
 
     if (classId == 2) {
+        // A link in the destination named like the folder would take its
+        // files somewhere else: refused.
+        if (QFileInfo(target).isSymLink()) {
+            m_ui->message(
+                TransferPrompter::Warning, m_ui->windowTitle(),
+                windowText("'%1' is a link; the folder was not saved into it.").arg(target),
+                {formText("OK")});
+            return false;
+        }
         if (!isSafeItemName(name) || !isInside(destination, target) || !QDir().mkpath(target)) {
             m_ui->message(TransferPrompter::Warning, m_ui->windowTitle(),
                           windowText("The %1 can not create a directory on your path.").arg(title),

@@ -224,7 +224,18 @@ int MainWindow::doUnlock(const QString &password)
                 continue;
             }
             if (vault->GetClassID() == 3 && !vault->isLoaded()) {
-                vault->load();
+                // One vault that cannot be opened never keeps the others shut.
+                try {
+                    vault->load();
+                } catch (const QELException &e) {
+                    QELLOG(Error) << "vault" << vault->GetName()
+                                  << "could not be opened:" << e.message();
+                    showMessage(QMessageBox::Warning, windowTitle(),
+                                tr("The vault \"%1\" could not be opened:\n%2")
+                                    .arg(vault->GetName(), e.message()),
+                                {QApplication::translate("MainWindowClass", "OK")});
+                    continue;
+                }
                 vault->readVaultVersion();
                 QELLOG(Info) << "Index file read succesful";
                 wireVault(vault, true);

@@ -170,14 +170,15 @@ QELVault *MainWindow::newVault(QELCipher cipher, const QString &chosen)
         Utils::setVaultDirIcon(folder);
         wireVault(vault, false);
         vault->setLoaded(true);
-        if (vault->save() >= 1) {
+        // The list entry settles the vault's type, which its first index
+        // and version file carry.
+        root->addVaultItem(vault);
+        if (vault->save() >= 1 || vault->saveVaultVersion() != 0) {
             rollBack();
             showMessage(QMessageBox::Information, windowTitle(),
                         tr("Unable to write vault structure. The vault was not created."), {ok()});
             return nullptr;
         }
-        root->addVaultItem(vault);
-        vault->saveVaultVersion();
 
         QELKey wrapped = QELKey::fromBytes(vaultKey.bytes());
         wrapped.encrypt(MainWindow::key);

@@ -32,7 +32,9 @@ FirstRunSetup::Outcome FirstRunSetup::run(const QString &windowTitle, const Aske
     QELLOG(Debug) << "Register new device";
     const bool folderExisted = QFileInfo(m_folder).isDir();
     const bool configExisted = QFileInfo::exists(m_config);
-    FileUtils::makePath(m_folder);
+    // The settings folder holds the hint and the wrapped vault keys: the
+    // user's alone.
+    FileUtils::makePrivatePath(m_folder);
 
     QELRegister wizard;
     wizard.setWindowTitle(QStringLiteral("Vantrel") + QChar(0x2122) +

@@ -319,8 +319,6 @@ void QELRegister::createFolders(Reg_type type)
         folders << flashSettingsPath << localSettingsPath;
         break;
     }
-    for (const QString &folder : qAsConst(folders)) {
-        m_journal.noteFolder(folder);
-        FileUtils::makePath(folder);
-    }
+    for (const QString &folder : qAsConst(folders))
+        m_journal.makeFolder(folder, true);
 }

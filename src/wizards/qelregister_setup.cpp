@@ -69,10 +69,8 @@ void QELRegister::dropVault(QELVault *vault)
 
 bool QELRegister::saveList(const QString &settingsFolder)
 {
-    if (!QFileInfo(settingsFolder).isDir()) {
-        m_journal.noteFolder(settingsFolder);
-        FileUtils::makePath(settingsFolder);
-    }
+    if (!QFileInfo(settingsFolder).isDir())
+        m_journal.makeFolder(settingsFolder, true);
     const QString path = settingsFolder + "/filesystem.dat";
     m_journal.noteFile(path);
     if (QELFileSystem::getInstance()->saveToFile(path, MainWindowState::key) != 0) {

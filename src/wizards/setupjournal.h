@@ -8,13 +8,18 @@
 // What one run of a setup wizard changed in the settings folders, so that
 // cancelling the run can take back exactly that: files the run created are
 // removed, files it replaced get their earlier content back, and folders the
-// run created are removed with what is in them. Anything that was there
-// before the run (an earlier vault list, settings, other files) stays.
+// run made are removed with what is in them. Anything that was there before
+// the run (an earlier vault list, settings, other files) stays, and so does a
+// folder that is no longer the one the run made (a drive mounted there after
+// it was unplugged and plugged in again): a rollback never crosses into
+// another file system.
 class SetupJournal
 {
 public:
-    // Call before a folder is created. Remembers it when it does not exist yet.
-    void noteFolder(const QString &path);
+    // Makes the folder and each missing parent, one by one, remembering
+    // every folder this run made. privateFolder gives the last one to the
+    // user alone (0700). False when the folder does not exist afterwards.
+    bool makeFolder(const QString &path, bool privateFolder = false);
     // Call before a file is written. The first call for a path remembers
     // whether it existed and, if so, its content.
     void noteFile(const QString &path);
@@ -24,14 +29,20 @@ public:
     bool rollback();
     void clear();
 
-    QStringList createdFolders() const { return m_folders; }
+    // The topmost folders the run made (each with the folders made in it).
+    QStringList createdFolders() const;
 
 private:
+    struct FolderEntry {
+        QString path;
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
     struct FileEntry {
         QString path;
         bool existed = false;
         QByteArray content;
     };
     QList<FileEntry> m_files;
-    QStringList m_folders;
+    QList<FolderEntry> m_folders; // in the order made
 };

@@ -596,8 +596,14 @@ void TestFileUtils::unreadableMountTable()
     QVERIFY(FileUtils::getFileSystemType(QStringLiteral("/home"), &fs));
     QVERIFY(mp.isEmpty());
 
-    // The kernel's own table knows the root.
+    // The kernel's own table knows the root, unless this runs in a chroot or
+    // a container whose table does not list "/".
     MountTable::setTablePath(QString());
+    bool rootListed = false;
+    for (const MountEntry &e : MountTable::entries())
+        rootListed = rootListed || e.mountPoint == QLatin1String("/");
+    if (!rootListed)
+        QSKIP("the kernel's mount table does not list \"/\" here (a chroot)");
     QVERIFY(!FileUtils::getMountPoint(QStringLiteral("/"), mp));
     QCOMPARE(mp, QStringLiteral("/"));
 }

@@ -252,7 +252,12 @@ void TestQELLogger::fileLogging()
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(log).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0600); // owner-only: it holds paths and settings
+    // A log file that an earlier version left readable by others is made
+    // owner-only when it is opened again.
+    QCOMPARE(::chmod(QFile::encodeName(log).constData(), 0644), 0);
     QCOMPARE(runChild(log, QStringLiteral("2"), nullptr), 0);
+    QCOMPARE(::stat(QFile::encodeName(log).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
 
     // The second run appended: both runs' lines are there, every line whole.
     const QList<QByteArray> lines = readAll(log).split('\n');
@@ -272,6 +277,14 @@ void TestQELLogger::fileLogging()
     QCOMPARE(runChild(bad, QStringLiteral("fail"), &err), 0);
     QVERIFY2(err.contains("log file"), err.constData());
     QVERIFY(!QFile::exists(bad));
+
+    // Nor is a link that stands in the log file's place written through.
+    const QString target = tmp.file(QStringLiteral("elsewhere.txt"));
+    QVERIFY(makeFile(target, "untouched"));
+    const QString link = tmp.file(QStringLiteral("link.log"));
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(runChild(link, QStringLiteral("fail"), &err), 0);
+    QCOMPARE(readAll(target), QByteArray("untouched"));
 }
 
 QTEST_GUILESS_MAIN(TestQELLogger)

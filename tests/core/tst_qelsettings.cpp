@@ -52,6 +52,8 @@ private slots:
     void missingFile();
     void dirtyProtocol();
     void failedWriteKeepsOldFile();
+    void fullDiskAtTheLastBytesKeepsOldFile();
+    void ownerOnlyFile();
     void writeIntoMissingFolder();
     void groupsAndFullKeys();
 };
@@ -105,6 +107,35 @@ void TestQELSettings::damagedFile_data()
     QByteArray badType = golden;
     badType[4 + 4 + 20 + 3] = char(0x7f); // first value's type id: no such type
     QTest::newRow("unknown type") << badType;
+
+    // One entry "Settings/k" holding the given variant bytes.
+    const auto one = [](const QByteArray &variant) {
+        return QByteArray::fromHex("00000001"
+                                   "00000014"
+                                   "00530065007400740069006e00670073002f006b") +
+               variant;
+    };
+    QTest::newRow("string list of 2^31-1 entries") << one(QByteArray::fromHex("0000000b00"
+                                                                              "7fffffff"
+                                                                              "00000000"));
+    QTest::newRow("map count beyond the file") << QByteArray::fromHex("7fffffff00000000");
+    QTest::newRow("polygon") << one(QByteArray::fromHex("0000004700"
+                                                        "00000001"
+                                                        "0000000100000002"));
+    QTest::newRow("date and time, spec byte 0x7f") << one(QByteArray::fromHex("0000001000"
+                                                                              "0000000000258b15"
+                                                                              "0293 31e8"
+                                                                              "7f"));
+    QTest::newRow("date and time, 25 hours") << one(QByteArray::fromHex("0000001000"
+                                                                        "0000000000258b15"
+                                                                        "05265c00"
+                                                                        "00"));
+    QTest::newRow("date, Julian day far out") << one(QByteArray::fromHex("0000000e00"
+                                                                         "7000000000000000"));
+    QTest::newRow("user type of another name") << one(QByteArray::fromHex("0000040000"
+                                                                          "00000008"
+                                                                          "51506f6c79676f00"
+                                                                          "00000000"));
 }
 
 void TestQELSettings::damagedFile()
@@ -122,8 +153,13 @@ void TestQELSettings::damagedFile()
     QVERIFY(!s.hasValue(QStringLiteral("Settings/old")));
     for (const QString &name : everyType().keys())
         QVERIFY2(!s.hasValue(QStringLiteral("Settings/") + name), qPrintable(name));
-    // The damaged file itself is left for the user to rescue.
-    QCOMPARE(readAll(file), bytes);
+    // The damaged file itself is kept aside for the user to rescue, and the
+    // next write makes a new one.
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(readAll(file + QStringLiteral(".damaged")), bytes);
+    QCOMPARE(s.write(), 0);
+    QCOMPARE(s.read(), 0);
+    QCOMPARE(readAll(file + QStringLiteral(".damaged")), bytes);
 }
 
 void TestQELSettings::missingFile()
@@ -194,6 +230,47 @@ void TestQELSettings::failedWriteKeepsOldFile()
     QVERIFY(!s.isDirty());
     QCOMPARE(again.read(), 0);
     QCOMPARE(again.value(QStringLiteral("treeHeader")).toByteArray().size(), 64 * 1024);
+}
+
+// A file smaller than any buffer: the disk fills at its very end. The write
+// is reported and the store stays dirty; no empty file takes the old one's
+// place.
+void TestQELSettings::fullDiskAtTheLastBytesKeepsOldFile()
+{
+    TempDir tmp;
+    const QString file = tmp.file(QStringLiteral("config.dat"));
+    QELSettings s;
+    s.setFileName(file);
+    fill(s, {{QStringLiteral("Vkey"), 1}});
+    QCOMPARE(s.write(), 0);
+    const QByteArray before = readAll(file);
+
+    fill(s, {{QStringLiteral("passwordhint"), QStringLiteral("the name of the first cat")}});
+    {
+        FileSizeLimit limit(16);
+        QCOMPARE(s.write(), 1);
+    }
+    QVERIFY(s.isDirty());
+    QCOMPARE(readAll(file), before);
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("config.dat")});
+}
+
+// The settings hold the password hint: the file is the user's alone, also
+// when an older file was readable by others.
+void TestQELSettings::ownerOnlyFile()
+{
+    TempDir tmp;
+    const QString file = tmp.file(QStringLiteral("config.dat"));
+    QVERIFY(makeFile(file, hexFixture(QStringLiteral("config_two_ints.hex"))));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                            QFile::ReadOther));
+    QELSettings s;
+    s.setFileName(file);
+    QCOMPARE(s.read(), 0);
+    fill(s, {{QStringLiteral("passwordhint"), QStringLiteral("hint")}});
+    QCOMPARE(s.write(), 0);
+    QCOMPARE(QFileInfo(file).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
 }
 
 void TestQELSettings::writeIntoMissingFolder()

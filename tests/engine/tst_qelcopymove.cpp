@@ -16,6 +16,7 @@ private slots:
     void copyInsideVault();
     void copyReplacesOnlyAfterSuccess();
     void copyFolderFailureRollsBack();
+    void copyOverTheFolderHoldingTheSource();
     void moveInsideVault();
     void moveFolderBetweenVaults();
     void moveFailureChangesNothing();
@@ -152,6 +153,26 @@ void TestQELCopyMove::copyReplacesOnlyAfterSuccess()
     QCOMPARE(target->getItemAt(0)->GetName(), QString("a.txt"));
     QCOMPARE(plain(target->getItemAt(0)), QByteArray("new"));
     QCOMPARE(files(v).size(), 2);
+}
+
+// Replacing the same-named folder that holds the source: the copy takes the
+// source's dates before the folder (and the source with it) goes.
+void TestQELCopyMove::copyOverTheFolderHoldingTheSource()
+{
+    QELVault *v = makeVault("A", m_key);
+    auto *folder = static_cast<QELItemContainer *>(v->addFolder("report"));
+    QELFile *inner = addFile(folder, "report", "inner");
+    const QDateTime created(QDate(2012, 3, 4), QTime(5, 6, 7));
+    inner->SetCreatedDate(created);
+
+    QVERIFY(root()->copyItem("A/report/report", "A"));
+    QCOMPARE(v->getItemCount(), 1);
+    QELItem *copy = v->getItemAt(0);
+    QCOMPARE(copy->GetName(), QString("report"));
+    QCOMPARE(copy->GetClassID(), 1);
+    QCOMPARE(copy->GetCreatedDate(), created);
+    QCOMPARE(plain(copy), QByteArray("inner"));
+    QCOMPARE(files(v).size(), 1);
 }
 
 void TestQELCopyMove::copyFolderFailureRollsBack()

@@ -111,6 +111,12 @@ void TestQELFileSystem::listRoundTrip()
     const QString path = m_dir.file("filesystem.dat");
     QCOMPARE(root()->saveToFile(path, QList<QELFileSystemEntry>(), m_master), 0);
     QCOMPARE(QFileInfo(path).size(), qint64(28));
+    // The list holds every vault's key: the user's alone, even where an
+    // older list was readable by others.
+    QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFile::Permissions());
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    QCOMPARE(root()->saveToFile(path, QList<QELFileSystemEntry>(), m_master), 0);
+    QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFile::Permissions());
 
     QELFileSystemEntry a = entry("A", 3), b = entry("B", 7);
     b.deviceId = QString(); // a null string survives as null

@@ -29,6 +29,7 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void failedWriteKeepsOldFile();
+    void ownerOnlyFile();
 };
 
 void TestQELKeyChain::golden()
@@ -134,6 +135,19 @@ void TestQELKeyChain::failedWriteKeepsOldFile()
     }
     QCOMPARE(TestSupport::readAll(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keychain.dat"});
+}
+
+// The wrapped vault key is the user's alone, also when an older file was
+// readable by others.
+void TestQELKeyChain::ownerOnlyFile()
+{
+    TestSupport::TempDir dir;
+    const QString path = dir.file("keychain.dat");
+    QCOMPARE(QELKeyChain(path).setKey(QString(), QELKey()), 0);
+    QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFile::Permissions());
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    QCOMPARE(QELKeyChain(path).setKey(QString(), QELKey()), 0);
+    QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFile::Permissions());
 }
 
 QTEST_GUILESS_MAIN(TestQELKeyChain)

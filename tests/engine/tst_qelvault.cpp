@@ -5,6 +5,10 @@
 #include <QThread>
 #include <atomic>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "core/qelexception.h"
 #include "engine/qelcontainerio.h"
 #include "engine/qelcrypto.h"
@@ -66,6 +70,12 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void truncatedIndexFails();
+    void unusableNamesAreLeftOutOneByOne();
+    void damagedDates_data();
+    void damagedDates();
+    void readErrorIsNoEmptyIndex();
+    void staleTemporarySiblingsGo();
+    void versionFileOnAFullDisk();
     void failedSaveKeepsOldIndex();
     void renamedVaultSavesNewName();
     void heartbeat();
@@ -137,6 +147,17 @@ static QByteArray record(qint32 cls, const QString &parent, const QString &name)
     return b;
 }
 
+// A record whose two dates are given as raw stream bytes.
+static QByteArray recordWithDates(qint32 cls, const QString &parent, const QString &name,
+                                  const QByteArray &dates)
+{
+    QByteArray b;
+    QDataStream out(&b, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_4);
+    out << cls << parent << name << QUuid::createUuid() << qint64(7) << qint64(519);
+    return b + dates;
+}
+
 void TestQELVault::roundTrip()
 {
     QELVault *v = makeVault("Private");
@@ -206,9 +227,6 @@ void TestQELVault::loadFailures_data()
         << "Invalid parent path in archive.";
     QTest::newRow("missing parent")
         << record(2, "Private/nope", "b") << "Invalid parent path in archive.";
-    QTest::newRow("dot dot name") << record(2, "Private", "..") << "Invalid item name in archive.";
-    QTest::newRow("slash in name")
-        << record(1, "Private", "a/b") << "Invalid item name in archive.";
 }
 
 void TestQELVault::loadFailures()
@@ -227,6 +245,149 @@ void TestQELVault::loadFailures()
     QCOMPARE(v->getItemCount(), 0);
     QVERIFY(!v->isLoaded());
     QCOMPARE(v->GetName(), QString("Private"));
+}
+
+// A name that cannot be one path component costs that item (and what lies
+// in it) only; a tab is a valid name.
+void TestQELVault::unusableNamesAreLeftOutOneByOne()
+{
+    QELVault *v = makeVault("Private");
+    writeIndex(v, record(2, "Private", "ok") + record(1, "Private/ok", "f") +
+                      record(1, "Private", "tab\there") + record(2, "Private", "..") +
+                      record(1, "Private/..", "escaped") + record(2, "Private/..", "deeper") +
+                      record(1, "Private/../deeper", "x") + record(1, "Private", "a/b") +
+                      record(1, "Private", QString()) +
+                      record(1, "Private", QString("n") + QChar(0) + "ul") +
+                      record(1, "Private/ok", "g"));
+    v->unload();
+    QCOMPARE(v->load(), 0);
+    QVERIFY(v->isLoaded());
+    QStringList names;
+    for (int i = 0; i < v->getItemCount(); ++i)
+        names << v->getItemAt(i)->GetName();
+    names.sort();
+    QCOMPARE(names, (QStringList{"ok", "tab\there"}));
+    auto *ok = qobject_cast<QELItemContainer *>(v->getItem("/ok"));
+    QVERIFY(ok);
+    QCOMPARE(ok->getItemCount(), 2);
+    // A damaged record still fails the whole load: the stream is lost after it.
+    writeIndex(v, record(2, "Private", "..") + record(1, "Private/nope", "b"));
+    v->unload();
+    QVERIFY_EXCEPTION_THROWN(v->load(), QELException);
+}
+
+void TestQELVault::damagedDates_data()
+{
+    QTest::addColumn<QByteArray>("created"); // raw stream bytes
+    QTest::addColumn<bool>("isNull");
+    const QByteArray day = QByteArray::fromHex("0000000000258b15"); // 2024-05-06
+    const QByteArray noon = QByteArray::fromHex("02932e00");
+    QTest::newRow("local time") << day + noon + QByteArray::fromHex("00") << false;
+    QTest::newRow("UTC") << day + noon + QByteArray::fromHex("01") << false;
+    QTest::newRow("offset +1h") << day + noon + QByteArray::fromHex("0200000e10") << false;
+    QTest::newRow("null") << QByteArray::fromHex("8000000000000000ffffffff00") << true;
+    QTest::newRow("spec byte 0x7f") << day + noon + QByteArray::fromHex("7f") << true;
+    QTest::newRow("spec byte 0xff") << day + noon + QByteArray::fromHex("ff") << true;
+    QTest::newRow("25 hours") << day + QByteArray::fromHex("055d4a8000") << true;
+    QTest::newRow("offset of 3 days") << day + noon + QByteArray::fromHex("020003f480") << true;
+    QTest::newRow("Julian day far out")
+        << QByteArray::fromHex("7000000000000000") + noon + QByteArray::fromHex("00") << true;
+    QTest::newRow("unknown time zone") // the zone id "No/Z"
+        << day + noon +
+               QByteArray::fromHex("03"
+                                   "00000008"
+                                   "004e006f002f005a")
+        << true;
+}
+
+// A date that is no real date reads as none and the record stays; the save
+// that follows (the heartbeat's, or Lock's) writes it back without harm.
+void TestQELVault::damagedDates()
+{
+    QFETCH(QByteArray, created);
+    QFETCH(bool, isNull);
+    const QByteArray modified = QByteArray::fromHex("0000000000258b1502932e0000");
+    QELVault *v = makeVault("Private");
+    writeIndex(v, recordWithDates(1, "Private", "a.txt", created + modified) +
+                      record(1, "Private", "b.txt"));
+    v->unload();
+    QCOMPARE(v->load(), 0);
+    QCOMPARE(v->getItemCount(), 2);
+    QELItem *a = v->getItem("/a.txt");
+    QVERIFY(a);
+    QCOMPARE(a->GetCreatedDate().isNull(), isNull);
+    QCOMPARE(a->GetModifiedDate(), QDateTime(QDate(2024, 5, 6), QTime(12, 0), Qt::LocalTime));
+    QCOMPARE(a->GetOriginalSize(), quint64(7));
+    QCOMPARE(v->save(), 0);
+    v->unload();
+    QCOMPARE(v->load(), 0);
+    QCOMPARE(v->getItem("/a.txt")->GetCreatedDate().isNull(), isNull);
+}
+
+// A read that fails inside the container is a read error, never an empty
+// (and so damaged) index.
+void TestQELVault::readErrorIsNoEmptyIndex()
+{
+    QELVault *v = makeVault("Private");
+    writeIndex(v, record(2, "Private", "ok"));
+    QELCryptoFile file(v->getVaultIdxFileName());
+    QELCipher cipher = QELCipherNone;
+    unsigned version = 0;
+    QCOMPARE(file.open(QIODevice::ReadOnly, &cipher, v->key, &version), 0);
+    // The open file's descriptor now reads a folder: every read fails (EISDIR).
+    const int folder = ::open(QFile::encodeName(m_dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(folder >= 0);
+    QVERIFY(::dup2(folder, file.handle()) >= 0);
+    ::close(folder);
+    QVERIFY(file.readAll().isEmpty());
+    QVERIFY(file.readFailed());
+    file.close();
+}
+
+// A save interrupted by a crash left its temporary sibling: the next save
+// of that file removes it, and only siblings no live writer holds.
+void TestQELVault::staleTemporarySiblingsGo()
+{
+    QELVault *v = makeVault("Private");
+    QCOMPARE(v->save(), 0);
+    const QString folder = v->getFullPhysicalVaultPath();
+    const QStringList stale = {".index.dat.0badc0de.tmp", ".index.dat.12345678.tmp"};
+    for (const QString &name : stale)
+        QVERIFY(TestSupport::makeFile(folder + "/" + name, "half an index"));
+    // Not of our naming pattern, or another file's: kept.
+    const QStringList kept = {".index.dat.xyz.tmp", ".version.dat.0badc0de.tmp",
+                              "index.dat.0badc0de.tmp"};
+    for (const QString &name : kept)
+        QVERIFY(TestSupport::makeFile(folder + "/" + name, "other"));
+    // One that a writer holds is alive.
+    const QString held = folder + "/.index.dat.aaaaaaaa.tmp";
+    QVERIFY(TestSupport::makeFile(held, "being written"));
+    const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+
+    v->addFolder("new");
+    QCOMPARE(v->save(), 0);
+    ::close(fd);
+    for (const QString &name : stale)
+        QVERIFY2(!QFileInfo::exists(folder + "/" + name), qPrintable(name));
+    for (const QString &name : kept)
+        QVERIFY2(QFileInfo::exists(folder + "/" + name), qPrintable(name));
+    QVERIFY(QFileInfo::exists(held));
+}
+
+// version.dat on a disk that fills at its last bytes: reported, old file kept.
+void TestQELVault::versionFileOnAFullDisk()
+{
+    QELVault *v = makeVault("Private");
+    QCOMPARE(v->saveVaultVersion(), 0);
+    const QByteArray before = TestSupport::readAll(v->getVaultVersionFileName());
+    v->SetName("A much longer name that no longer fits");
+    {
+        TestSupport::FileSizeLimit limit(20);
+        QCOMPARE(v->saveVaultVersion(), 1);
+    }
+    QCOMPARE(TestSupport::readAll(v->getVaultVersionFileName()), before);
 }
 
 void TestQELVault::truncatedIndexFails()

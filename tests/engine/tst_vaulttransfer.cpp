@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/fileutils.h"
@@ -91,6 +92,16 @@ struct ScriptedUi : TransferPrompter {
     }
 };
 
+// A worker whose cancel arrives after its job's last check, before anyone
+// looked at the outcome: the job itself is complete.
+struct LateCancelWorker : QELCryptoThread {
+    void run() override
+    {
+        QELCryptoThread::run();
+        setCancel(true);
+    }
+};
+
 } // namespace
 
 class TestVaultTransfer : public QObject
@@ -121,6 +132,10 @@ private slots:
     void fullDiskDuringSaveKeepsOldFile();
     void perItemPercent();
     void cancelDuringSave();
+    void onlyRegularFilesAreRead();
+    void saveOutNeverWritesThroughLinks();
+    void deletionTakesTheExactItem();
+    void lateCancelKeepsTheFinishedCopy();
 
 private:
     QELVault *makeVault(const QString &name);
@@ -649,6 +664,123 @@ void TestVaultTransfer::cancelDuringSave()
     QVERIFY(r.cancelled);
     QVERIFY(!r.complete);
     QCOMPARE(TestSupport::treeListing(out), QStringList({"one.bin"}));
+}
+
+// A FIFO (in a tree, behind a link, or chosen itself) is skipped with a
+// message, never opened: the add ends and the regular files go in.
+void TestVaultTransfer::onlyRegularFilesAreRead()
+{
+    QELVault *v = makeVault("V");
+    const QString tree = m_dir->path() + "/tree";
+    makeFile(tree + "/a.txt", "a");
+    QCOMPARE(::mkfifo(QFile::encodeName(tree + "/pipe").constData(), 0600), 0);
+    QVERIFY(QFile::link(tree + "/pipe", tree + "/to-pipe"));
+    const QString lone = m_dir->path() + "/lone-pipe";
+    QCOMPARE(::mkfifo(QFile::encodeName(lone).constData(), 0600), 0);
+
+    const auto r = m_transfer->addPaths(v, {tree, lone});
+    QVERIFY(!r.complete);
+    QCOMPARE(m_ui->count("is not a regular file"), 3);
+    auto *folder = qobject_cast<QELItemContainer *>(v->getItem(QStringLiteral("/tree")));
+    QVERIFY(folder);
+    QCOMPARE(folder->getItemCount(), 1);
+    QCOMPARE(folder->getItemAt(0)->GetName(), QString("a.txt"));
+    QVERIFY(!v->getItem(QStringLiteral("/lone-pipe")));
+    // Nothing that was skipped may be removed afterwards.
+    QVERIFY(!m_transfer->removalPlan().contains(lone));
+    QVERIFY(!m_transfer->removalPlan().contains(tree + "/pipe"));
+
+    // The worker refuses one as well, should one take a file's place.
+    QFile pipe;
+    QVERIFY(!FileUtils::openRegularFile(pipe, lone));
+}
+
+// A link at a target is an entry of its own: replacing it replaces the link,
+// a dangling one creates nothing where it points, and a folder link is refused.
+void TestVaultTransfer::saveOutNeverWritesThroughLinks()
+{
+    QELVault *v = makeVault("V");
+    QELFile *doc = addText(v, "doc.txt", "from the vault");
+    QELFile *fresh = addText(v, "new.txt", "new file");
+    auto *folder = static_cast<QELItemContainer *>(v->addFolder("Folder"));
+    QVERIFY(addText(folder, "inner.txt", "inner"));
+    QVERIFY(doc && fresh);
+
+    const QString outside = m_dir->path() + "/outside";
+    makeFile(outside + "/victim.txt", "keep me");
+    QDir().mkpath(outside + "/elsewhere");
+    const QString out = m_dir->path() + "/out";
+    QDir().mkpath(out);
+    QVERIFY(QFile::link(outside + "/victim.txt", out + "/doc.txt"));
+    QVERIFY(QFile::link(outside + "/ghost.txt", out + "/new.txt"));
+    QVERIFY(QFile::link(outside + "/elsewhere", out + "/Folder"));
+
+    m_ui->answer = [](const QString &, const QStringList &) { return 0; }; // replace
+    const auto r = m_transfer->saveItems({doc, fresh, folder}, out);
+    QVERIFY(!r.complete);
+    QCOMPARE(readAll(outside + "/victim.txt"), QByteArray("keep me"));
+    QVERIFY(!QFileInfo::exists(outside + "/ghost.txt"));
+    QCOMPARE(TestSupport::treeListing(outside + "/elsewhere"), QStringList());
+    QVERIFY(!QFileInfo(out + "/doc.txt").isSymLink());
+    QCOMPARE(readAll(out + "/doc.txt"), QByteArray("from the vault"));
+    QVERIFY(!QFileInfo(out + "/new.txt").isSymLink());
+    QCOMPARE(readAll(out + "/new.txt"), QByteArray("new file"));
+    QVERIFY(QFileInfo(out + "/Folder").isSymLink());
+    QCOMPARE(m_ui->count("is a link"), 1);
+}
+
+// "Delete it from your vault" after an undecryptable file removes that file,
+// not a sibling whose name differs only in letter case.
+void TestVaultTransfer::deletionTakesTheExactItem()
+{
+    QELVault *v = makeVault("V");
+    QELFile *damaged = addText(v, "doc.txt", "damaged");
+    QELFile *healthy = addText(v, "other.txt", "healthy");
+    QVERIFY(damaged && healthy);
+    healthy->SetName(QStringLiteral("DOC.TXT"));
+    QFile copy(damaged->getFullPhysicalFileName());
+    QVERIFY(copy.open(QIODevice::ReadWrite));
+    copy.write(QByteArray(64, '\xEE'));
+    copy.close();
+
+    const QString out = m_dir->path() + "/o";
+    QDir().mkpath(out);
+    m_ui->answer = [](const QString &, const QStringList &) { return 0; }; // delete it
+    QVERIFY(!m_transfer->saveItems({damaged}, out).complete);
+    QCOMPARE(m_ui->count("is invalid"), 1);
+    QCOMPARE(v->getItemCount(), 1);
+    QCOMPARE(v->getItemAt(0), static_cast<QELItem *>(healthy));
+    QVERIFY(QFileInfo::exists(healthy->getFullPhysicalFileName()));
+}
+
+// The job finished and replaced the copy; the cancel came after its last
+// check. The item takes the new copy's sizes, and a new item stays listed.
+void TestVaultTransfer::lateCancelKeepsTheFinishedCopy()
+{
+    QELVault *v = makeVault("V");
+    QELFile *old = addText(v, "doc.txt", "old");
+    QVERIFY(old);
+    LateCancelWorker worker;
+    VaultTransfer transfer(&worker, m_ui);
+    transfer.connectWorker();
+    m_ui->answer = [](const QString &, const QStringList &) { return 0; }; // replace
+
+    const QByteArray content(5000, 'n');
+    const QString src = m_dir->path() + "/late/doc.txt";
+    makeFile(src, content);
+    bool ask = true;
+    transfer.encryptFile(v, src, ask, "doc.txt");
+    QCOMPARE(old->GetOriginalSize(), quint64(content.size()));
+    QCOMPARE(old->GetCurrentSize(), quint64(QFileInfo(old->getFullPhysicalFileName()).size()));
+
+    const QString added = m_dir->path() + "/late/added.txt";
+    makeFile(added, "added");
+    worker.setCancel(false);
+    transfer.encryptFile(v, added, ask, "added.txt");
+    QELItem *item = v->getItem(QStringLiteral("/added.txt"));
+    QVERIFY(item);
+    QVERIFY(QFileInfo::exists(static_cast<QELFile *>(item)->getFullPhysicalFileName()));
+    QCOMPARE(item->GetOriginalSize(), quint64(5));
 }
 
 QTEST_GUILESS_MAIN(TestVaultTransfer)

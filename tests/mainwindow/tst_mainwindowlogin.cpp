@@ -24,11 +24,13 @@
 #include "dialogs/qelexpireddate.h"
 #include "dialogs/qelfiledialog.h"
 #include "dialogs/vir_keypad_dialog.h"
+#include "engine/qelcontainerio.h"
 #include "engine/qelcryptofile.h"
 #include "engine/qelfile.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelkeychain.h"
 #include "engine/qelvault.h"
+#include "engine/qelvaultversion.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
 #include "support/filesizelimit.h"
@@ -118,6 +120,7 @@ private slots:
     void wrongPasswordChangesNothing_data();
     void wrongPasswordChangesNothing();
     void rightPasswordLoadsVaults();
+    void oneDamagedVaultLeavesTheOthersOpen();
     void unreadableVaultListIsReportedNotCounted();
     void tenFailuresMakeTheUserWait();
     void keypadFillsThePasswordField();
@@ -138,7 +141,7 @@ private slots:
 private:
     void startWindow();
     void login(const QString &password);
-    void makeFixture(const QString &password);
+    void makeFixture(const QString &password, const QStringList &more = {});
     void writeConfig();
     QString settingsFolder() const { return m_settings; }
 
@@ -181,23 +184,29 @@ void tst_mainwindowlogin::cleanup()
 }
 
 // A vault list with one vault, "Docs", made with the engine under the
-// password, and nothing of it in memory.
-void tst_mainwindowlogin::makeFixture(const QString &password)
+// password, and nothing of it in memory. More vaults, when named, lie beside
+// it under m_home/vaults.
+void tst_mainwindowlogin::makeFixture(const QString &password, const QStringList &more)
 {
     QDir().mkpath(m_settings);
-    QDir().mkpath(m_vaultFolder);
     const QELKey master(password);
     QELFileSystem *root = QELFileSystem::getInstance();
-    const QELKey vaultKey;
-    auto *vault = static_cast<QELVault *>(
-        root->addVault(QStringLiteral("Docs"), m_vaultFolder, QELCipherAES512, vaultKey));
-    vault->setLoaded(true);
-    QCOMPARE(vault->save(), 0);
-    root->addVaultItem(vault);
-    QCOMPARE(vault->saveVaultVersion(), 0);
-    QELKey wrapped = QELKey::fromBytes(vaultKey.bytes());
-    wrapped.encrypt(master);
-    QCOMPARE(QELKeyChain(vault->getKeyFileName()).setKey(QString(), wrapped), 0);
+    for (const QString &name : QStringList{QStringLiteral("Docs")} + more) {
+        const QString folder = name == QLatin1String("Docs")
+                                   ? m_vaultFolder
+                                   : m_home->path() + QStringLiteral("/vaults/") + name;
+        QDir().mkpath(folder);
+        const QELKey vaultKey;
+        auto *vault =
+            static_cast<QELVault *>(root->addVault(name, folder, QELCipherAES512, vaultKey));
+        vault->setLoaded(true);
+        QCOMPARE(vault->save(), 0);
+        root->addVaultItem(vault);
+        QCOMPARE(vault->saveVaultVersion(), 0);
+        QELKey wrapped = QELKey::fromBytes(vaultKey.bytes());
+        wrapped.encrypt(master);
+        QCOMPARE(QELKeyChain(vault->getKeyFileName()).setKey(QString(), wrapped), 0);
+    }
     QCOMPARE(root->saveToFile(m_settings + QStringLiteral("/filesystem.dat"), master), 0);
     resetTree();
     writeConfig();
@@ -376,6 +385,46 @@ void tst_mainwindowlogin::rightPasswordLoadsVaults()
     const QList<QAction *> tools = m_window->form()->menuTool->actions();
     QCOMPARE(tools.count(m_window->form()->actionChange_Password), 1);
     QCOMPARE(tools.last(), m_window->form()->actionOptions);
+}
+
+// A vault whose index cannot be used is named to the user; the login and
+// every other vault go on.
+void tst_mainwindowlogin::oneDamagedVaultLeavesTheOthersOpen()
+{
+    makeFixture(kPassword, {QStringLiteral("Broken"), QStringLiteral("Work")});
+    // An index whose first record has a class no item has.
+    const QELFileSystemEntryList list = [this] {
+        QELFileSystem *root = QELFileSystem::getInstance();
+        root->readVaultFile(m_settings + QStringLiteral("/filesystem.dat"), QELKey(kPassword));
+        const QELFileSystemEntryList l = root->vaultList;
+        root->vaultList.clear();
+        return l;
+    }();
+    QELKey brokenKey;
+    for (const QELFileSystemEntry &e : list)
+        if (e.name == QLatin1String("Broken"))
+            brokenKey = e.key;
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_4);
+        out << qint32(3) << QStringLiteral("Broken") << QDateTime() << QDateTime() << qint32(9)
+            << QStringLiteral("Broken");
+    }
+    QVERIFY(QELContainerIO::write(m_home->path() + QStringLiteral("/vaults/Broken/index.dat"),
+                                  QELCipherAES512, brokenKey, payload)
+                .ok());
+
+    startWindow();
+    login(kPassword);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].text.contains(QStringLiteral("\"Broken\"")),
+             qPrintable(m_messages[0].text));
+    QVERIFY(m_window->unlocked());
+    QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 1);
+    QVERIFY(vaultNamed(QStringLiteral("Docs"))->isLoaded());
+    QVERIFY(vaultNamed(QStringLiteral("Work"))->isLoaded());
+    QVERIFY(!vaultNamed(QStringLiteral("Broken"))->isLoaded());
 }
 
 void tst_mainwindowlogin::unreadableVaultListIsReportedNotCounted()
@@ -731,6 +780,21 @@ void tst_mainwindowlogin::newVaultDisconnectAddExistingRoundTrip()
                      m_settings + QStringLiteral("/filesystem.dat"), MainWindow::key),
                  0);
         QCOMPARE(QELFileSystem::getInstance()->vaultList.size(), 2);
+    }
+    // The new index carries the type that the list and version.dat hold.
+    {
+        QVERIFY(photos->vaultType != QELVaultUndefined);
+        QByteArray payload;
+        QCOMPARE(QELContainerIO::read(folder + QStringLiteral("/index.dat"), photos->key, &payload),
+                 0);
+        QDataStream in(payload);
+        qint32 indexType = 0;
+        in >> indexType;
+        QCOMPARE(indexType, qint32(photos->vaultType));
+        QELVaultVersion version;
+        QCOMPARE(QELVaultVersion::read(folder + QStringLiteral("/version.dat"), &version), 0);
+        QCOMPARE(version.type, photos->vaultType);
+        QCOMPARE(QELFileSystem::getInstance()->vaultList.last().type, photos->vaultType);
     }
     // A file kept in the vault.
     const QString source = m_home->path() + QStringLiteral("/note.txt");

@@ -1,0 +1,1 @@
+vantrel_fuzz_target(mounttable SOURCES ${_src}/platform/mounttable.cpp)

@@ -1,0 +1,1 @@
+vantrel_fuzz_target(vaultversion SOURCES ${_src}/engine/qelvaultversion.cpp)
