@@ -9,7 +9,9 @@
 #include <QFileInfo>
 
 FirstRunSetup::FirstRunSetup(const QString &settingsFolder, const QString &configFile)
-    : m_folder(settingsFolder), m_config(configFile), m_firstRun(!QFileInfo::exists(configFile))
+    : m_folder(settingsFolder), m_config(configFile),
+      m_firstRun(!QFileInfo::exists(configFile) &&
+                 !QFileInfo::exists(settingsFolder + QStringLiteral("/filesystem.dat")))
 {
 }
 
@@ -33,6 +35,12 @@ FirstRunSetup::Outcome FirstRunSetup::run(const QString &windowTitle, const Aske
     const bool folderExisted = QFileInfo(m_folder).isDir();
     const bool configExisted = QFileInfo::exists(m_config);
     FileUtils::makePath(m_folder);
+    // From here on a second copy started meanwhile finds the lock.
+    if (m_takeLock && !m_takeLock()) {
+        if (!folderExisted)
+            FileUtils::remove(m_folder, false);
+        return Cancelled;
+    }
 
     QELRegister wizard;
     wizard.setWindowTitle(QStringLiteral("Vantrel") + QChar(0x2122) +
@@ -54,7 +62,10 @@ FirstRunSetup::Outcome FirstRunSetup::run(const QString &windowTitle, const Aske
     wizard.rollback();
     if (!configExisted && QFileInfo::exists(m_config))
         FileUtils::remove(m_config, false);
-    if (!folderExisted)
+    if (!folderExisted) {
+        if (m_releaseLock)
+            m_releaseLock();
         FileUtils::remove(m_folder, false);
+    }
     return Cancelled;
 }
