@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -286,6 +287,10 @@ public:
     // Where a file or folder dialog starts: the folder last used in one when
     // it still exists, else the home folder.
     static QString dialogStartFolder(const QString &last, const QString &home);
+    // The key of the vault last selected alone (a copy, wiped at lock), and
+    // the item model of the pane the user last worked in.
+    QELKey selectedVaultKeyCopy() const { return selectedVaultKey; }
+    QAbstractItemModel *activePane() const { return activePaneModel; }
     // The watcher of the decrypted copies opened in other programs.
     QELFileWatcher *openedCopiesWatcher() const { return fileWatcher; }
 
@@ -441,6 +446,11 @@ private:
 
     // The inactivity watch.
     UserActivityFilter *activityFilter = nullptr;
+    // The selected vault's key and the active pane (see activePane()).
+    QELKey selectedVaultKey = QELKey::fromBytes(QByteArray());
+    QPointer<QAbstractItemModel> activePaneModel;
+    // Name wrapping of the vault contents model: on in the icon view only.
+    void setVaultNamesWrapped(bool wrapped);
     // The folder last used in a file or folder dialog.
     QString lastDialogFolder;
     void rememberDialogFolder(const QString &chosen, bool isFolder);

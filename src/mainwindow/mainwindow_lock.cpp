@@ -70,6 +70,8 @@ void MainWindow::on_actionLock_triggered()
     // anything else in the private copies folder.
     if (fileWatcher)
         fileWatcher->removeWatchingFiles();
+    // No copy of a vault key stays behind the login page.
+    selectedVaultKey = QELKey::fromBytes(QByteArray());
     QELFileWatcher::wipeCopiesFolder();
     ui->actionDetails->setEnabled(false);
     ui->actionList->setEnabled(false);

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "browser/qelfilesystemmodel.h"
 #include "dialogs/dialogsession.h"
 #include "dialogs/qelmessagebox.h"
 #include "mainwindow/mainwindowform.h"
@@ -105,6 +106,8 @@ void MainWindow::on_actionThumbnail_triggered()
     ui->actionThumbnail->setChecked(true);
     ui->actionDetails->setChecked(false);
     ui->actionList->setChecked(false);
+    // Long names break into lines under their icons.
+    setVaultNamesWrapped(true);
 
     if (ui->qelViewStackedWidget->currentIndex() == 0) {
         ui->qelViewStackedWidget->setCurrentIndex(1);
@@ -133,4 +136,13 @@ void MainWindow::on_actionExit_triggered()
 {
     close();
     QCoreApplication::exit(0);
+}
+
+void MainWindow::setVaultNamesWrapped(bool wrapped)
+{
+    QELFileSystemModel *model = vaultModel;
+    if (!model)
+        model = qobject_cast<QELFileSystemModel *>(ui->listView->model());
+    if (model)
+        model->setNameWrapped(wrapped);
 }

@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QTreeView>
 
+#include "browser/iconprovider.h"
 #include "browser/localfilesystemmodel.h"
 #include "browser/qelfilesystemmodel.h"
 #include "browser/qelfilesystemtreemodel.h"
@@ -36,6 +37,7 @@
 #include "core/qellogger.h"
 #include "core/qelsettings.h"
 #include "core/qelstickmanager.h"
+#include "core/utils.h"
 #include "dialogs/dialogsession.h"
 #include "dialogs/qelexpireddate.h"
 #include "dialogs/qelprogressdialog.h"
@@ -190,6 +192,9 @@ int MainWindow::init()
     vaultModel = QELFileSystemModel::getInstance(this);
     ui->treeView->setModel(vaultModel);
     ui->listView->setModel(vaultModel);
+    // Names wrap in the icon view only: Details and List turn it off.
+    for (QAction *mode : {ui->actionDetails, ui->actionList})
+        connect(mode, &QAction::triggered, this, [this] { setVaultNamesWrapped(false); });
     ui->treeView->hideColumn(1);
     ui->treeView->hideColumn(3);
     ui->treeView->header()->resizeSection(0, 250);
@@ -255,6 +260,9 @@ int MainWindow::init()
     setLanguage();
     // A problem report names the interface language the user sees.
     ProblemReport::setLanguageProvider([] { return MainWindowState::curLanguage; });
+    // The toolbar's counts are drawn by the browser's icon provider.
+    Utils::setBadgeIconMaker(
+        [](const QString &image, unsigned int count) { return IconProvider::makeIcon(image, count); });
 
     const int registered = regDevice();
     if (registered < 0)
