@@ -12,7 +12,8 @@ shift || true
 packages=(
     build-essential cmake ninja-build pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
-    libssl-dev openssl libtirpc-dev libnfs-dev ca-certificates
+    libssl-dev openssl libtirpc-dev libnfs-dev ca-certificates libsecret-1-dev
+    gnome-keyring dbus-daemon
     fonts-dejavu-core xvfb xauth
     clang libclang-rt-dev
 )

@@ -18,7 +18,7 @@ QString trMain(const char *text)
 } // namespace
 
 LocalFileSystemModel::LocalFileSystemModel(QObject *parent)
-    : QAbstractItemModel(nullptr), iconProvider(new QFileIconProvider)
+    : QAbstractItemModel(parent), iconProvider(new QFileIconProvider)
 {
     setObjectName(QStringLiteral("LocalFileSystemModel"));
     watcher = new QFileSystemWatcher(parent ? parent : this);

@@ -125,6 +125,11 @@ void ProblemReport::setLanguageProvider(std::function<QString()> provider)
     state().language = std::move(provider);
 }
 
+QString ProblemReport::language()
+{
+    return state().language ? state().language() : QString();
+}
+
 void ProblemReport::setQuestionHandler(Question question)
 {
     state().question = std::move(question);
@@ -195,8 +200,7 @@ int ProblemReport::run(const Data &d)
     if (!ask(dialogText(d)))
         return 0;
 
-    const QString language = state().language ? state().language() : QString();
-    const QUrl url = buildUrl(d, language, appName(), serviceUrl());
+    const QUrl url = buildUrl(d, language(), appName(), serviceUrl());
 
     HttpHelper http;
     http.doRequest(url);

@@ -37,6 +37,8 @@ public:
 
     // The interface language of the main window; empty until it tells.
     static void setLanguageProvider(std::function<QString()> provider);
+    // What the provider tells now; empty without one.
+    static QString language();
 
     // Seams so that no test blocks on a dialog: the question (true = Ok) and
     // the closing information box. Empty functions restore the real boxes.

@@ -11,12 +11,15 @@
 #include <QThread>
 #include <QTimer>
 
+#include <pwd.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "core/qellogger.h"
 #include "platform/linuxusbenumerator.h"
 #include "platform/mounttable.h"
 #include "platform/platformutils.h"
+#include "platform/secretstore.h"
 
 namespace
 {
@@ -193,4 +196,35 @@ void Utils::sleepWithEvents(int ms)
 void Utils::setVaultDirIcon(const QString &folder)
 {
     PlatformUtils::setVaultDirIcon(folder);
+}
+
+// ----------------------------------------------------------------- keyring
+
+QString Utils::userName()
+{
+    if (const struct passwd *pw = ::getpwuid(::geteuid()))
+        return QString::fromLocal8Bit(pw->pw_name);
+    return QString::fromLocal8Bit(qgetenv("USER"));
+}
+
+int Utils::writeCredential(const QString &text)
+{
+    switch (SecretStore::store(QStringLiteral("Vantrel"), userName(), text.toUtf8())) {
+    case SecretStore::Stored:
+        return 0;
+    case SecretStore::AlreadyStored:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+int Utils::readCredential(QString &text)
+{
+    QByteArray secret;
+    if (!SecretStore::lookup(QStringLiteral("Vantrel"), userName(), &secret))
+        return 1;
+    text = QString::fromUtf8(secret);
+    secret.fill('\0');
+    return 0;
 }

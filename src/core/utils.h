@@ -51,6 +51,15 @@ public:
     // Puts the vault icon into a vault folder. A missing icon is not an error.
     static void setVaultDirIcon(const QString &folder);
 
+    // A text kept in the user's keyring under the service "Vantrel" and the
+    // account of the logged-in user. write: 0 stored, 1 an entry exists
+    // already (left unchanged), 2 the keyring failed or cannot be reached.
+    // read: 0 and the text set, or 1 with the text unchanged.
+    static int writeCredential(const QString &text);
+    static int readCredential(QString &text);
+    // The logged-in user's name.
+    static QString userName();
+
     // How a count is drawn onto a toolbar image. The file browser installs
     // its icon provider here; until then a plain badge is drawn.
     using BadgeIconMaker = std::function<QIcon(const QString &imagePath, unsigned int count)>;

@@ -4,6 +4,9 @@
 
 #include "dialogs/dialogsizing.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+
 #include <limits>
 
 namespace
@@ -35,8 +38,47 @@ QELProgressDialog::~QELProgressDialog()
 void QELProgressDialog::changeEvent(QEvent *e)
 {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::LanguageChange)
+    if (e->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The percent shown stays the bar's.
+        showPercent(ui->progBarMain->value());
+        drawSecondRemain();
+    }
+}
+
+void QELProgressDialog::showPercent(int value)
+{
+    ui->progBarMain->setValue(value);
+    ui->lblPercent->setText(QStringLiteral("%1%").arg(ui->progBarMain->value()));
+}
+
+// Escape and the window's close control ask the batch to stop, as Cancel
+// does; the dialog stays until the batch has ended and closes it.
+void QELProgressDialog::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        cancel();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void QELProgressDialog::closeEvent(QCloseEvent *e)
+{
+    if (e->spontaneous() && isVisible()) {
+        cancel();
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+void QELProgressDialog::reject()
+{
+    // Only the batch closes the dialog; a rejection (Escape handled by a
+    // parent, a lock) is a cancel request.
+    cancel();
 }
 
 qint64 QELProgressDialog::elapsedMs() const
@@ -63,12 +105,12 @@ void QELProgressDialog::reset()
     ui->lblFilePercent->clear();
     ui->lblEstimate->setText(
         QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes")));
-    ui->progBarMain->setValue(0);
+    showPercent(0);
     secondRemain = 0;
     totalSize = 0;
     remainSize = 0;
     curItemSize = 0;
-    nextRateUpdate = 20000;
+    nextRateUpdate = FirstRateMeasurementMs;
     mainProgressVisible = false;
     clock.start();
 }
@@ -91,29 +133,30 @@ void QELProgressDialog::setTaskInformation(const QString &task, const QString &f
 void QELProgressDialog::setMainMinimum(int value)
 {
     ui->progBarMain->setMinimum(value);
-    ui->lblPercent->setText(QStringLiteral("%1%").arg(value));
+    showPercent(ui->progBarMain->value());
 }
 
 void QELProgressDialog::setMainMaximum(int value)
 {
     ui->progBarMain->setMaximum(value);
-    ui->lblPercent->setText(QStringLiteral("%1%").arg(value));
+    showPercent(ui->progBarMain->value());
 }
 
 void QELProgressDialog::setMainValue(int value)
 {
-    ui->progBarMain->setValue(value);
-    ui->lblPercent->setText(QStringLiteral("%1%").arg(value));
+    showPercent(value);
 }
 
 // The operations keep remainSize within totalSize and at or above the current
 // item's done bytes; when a caller strays outside those bounds the figures are
 // clamped instead of wrapping around to huge numbers.
+//
+// The rate is the bytes done since reset() over the time since reset(),
+// measured again every RateIntervalMs from the first second on, so that the
+// estimate follows the transfer; until then the last batch's rate stands.
+// One percent is shown: the whole batch's, on the bar and beside it.
 void QELProgressDialog::setItemValue(int percent)
 {
-    if (mainProgressVisible)
-        ui->lblFilePercent->setText(QStringLiteral(" (%1%)").arg(percent));
-
     secondRemain = 0;
     quint64 overall = 100;
     if (totalSize != 0) {
@@ -124,25 +167,21 @@ void QELProgressDialog::setItemValue(int percent)
         overall = mulDiv(done, 100, totalSize);
 
         const qint64 elapsed = elapsedMs();
-        if (done != 0 && elapsed > 0 && quint64(elapsed) > nextRateUpdate) {
-            rate = done / quint64(elapsed - 1000) * 1000;
-            nextRateUpdate += 5000;
+        if (elapsed > 0 && quint64(elapsed) >= nextRateUpdate) {
+            const quint64 measured = mulDiv(done, 1000, quint64(elapsed));
+            // Nothing measurable yet: the earlier rate stands.
+            if (measured != 0)
+                rate = measured;
+            nextRateUpdate = quint64(elapsed) + RateIntervalMs;
         }
 
-        qint64 estimate;
-        if (rate == 0) {
-            estimate = -1;
-        } else {
-            const quint64 left = remainSize > itemDone ? remainSize - itemDone : 0;
-            estimate =
-                qint64(qMin<quint64>(left / rate, quint64(std::numeric_limits<int>::max() - 1)));
-        }
-        if (remainSize > itemDone)
-            estimate += 1;
-        secondRemain = int(estimate);
+        const quint64 left = remainSize > itemDone ? remainSize - itemDone : 0;
+        quint64 seconds = left / qMax<quint64>(rate, 1);
+        if (left != 0)
+            seconds += 1;
+        secondRemain = int(qMin<quint64>(seconds, quint64(std::numeric_limits<int>::max())));
     }
-    ui->progBarMain->setValue(int(overall));
-    ui->lblPercent->setText(QStringLiteral("%1%").arg(overall));
+    showPercent(int(overall));
     drawSecondRemain();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The one progress window of the item operations (adding, extracting and
-// copying files): the task, the file, the overall and per-file percent, an
+// copying files): the task, the file, the batch's percent, an
 // estimated time to complete from the measured byte rate, and Cancel.
 //
 // The dialog does no work and never closes itself. An operation calls
@@ -40,6 +40,10 @@ public:
     quint64 getRemainSize() const { return remainSize; }
     void setMainProgressVisible(bool visible) { mainProgressVisible = visible; }
 
+    // The first rate measurement after reset() and the time between two.
+    static constexpr quint64 FirstRateMeasurementMs = 1000;
+    static constexpr quint64 RateIntervalMs = 500;
+
     // Inspection for the owner and tests.
     quint64 currentRate() const { return rate; }
     quint64 nextRateMeasurement() const { return nextRateUpdate; }
@@ -52,13 +56,20 @@ public slots:
     void cancel();
     void reset();
     void on_btnCancel_released();
+    // A cancel request: the dialog stays open until the batch closes it.
+    void reject() override;
 
 protected:
     void changeEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
     // Milliseconds since the last reset(); tests override it.
     virtual qint64 elapsedMs() const;
 
 private:
+    // The bar and the one percent label beside it.
+    void showPercent(int value);
+
     Ui::QELProgressDialog *ui;
     int secondRemain = 0;
     quint64 totalSize = 0;
@@ -66,6 +77,6 @@ private:
     quint64 curItemSize = 0;
     quint64 rate = 1500000;
     QElapsedTimer clock;
-    quint64 nextRateUpdate = 20000;
+    quint64 nextRateUpdate = FirstRateMeasurementMs;
     bool mainProgressVisible = false;
 };

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QTextCodec>
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
@@ -365,4 +366,50 @@ int QELCrypto::readFileHeader(QFileDevice *file, unsigned char *iv)
     if (!file->seek(HeaderSize))
         return 1;
     return 0;
+}
+
+// --------------------------------------------------------------- text strings
+
+namespace
+{
+const char kStringPrefix[] = "QEL";
+constexpr int kStringPrefixLength = 3;
+} // namespace
+
+QString QELCrypto::encryptString(const QString &text, QELCipher cipher, const QELKey &key)
+{
+    QByteArray data = QByteArray(kStringPrefix, kStringPrefixLength) + text.toUtf8();
+    const unsigned char iv[IvLength] = {};
+    if (layeredTransform(reinterpret_cast<unsigned char *>(data.data()), data.size(), 0, iv,
+                         cipher, key) != 0)
+        return QString();
+    return QString::fromLatin1(data.toBase64());
+}
+
+bool QELCrypto::decryptString(const QString &encoded, QString *text, QELCipher cipher,
+                              const QELKey &key)
+{
+    if (!text)
+        return false;
+    const QByteArray latin = encoded.toLatin1();
+    if (latin.size() != encoded.size())
+        return false;
+    const auto decoded = QByteArray::fromBase64Encoding(latin, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() < kStringPrefixLength)
+        return false;
+    QByteArray data = decoded.decoded;
+    const unsigned char iv[IvLength] = {};
+    if (layeredTransform(reinterpret_cast<unsigned char *>(data.data()), data.size(), 0, iv,
+                         cipher, key) != 0)
+        return false;
+    if (!data.startsWith(QByteArray(kStringPrefix, kStringPrefixLength)))
+        return false;
+    const QByteArray utf8 = data.mid(kStringPrefixLength);
+    QTextCodec *codec = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
+    const QString decodedText = codec->toUnicode(utf8.constData(), utf8.size(), &state);
+    if (state.invalidChars != 0 || state.remainingChars != 0)
+        return false;
+    *text = decodedText;
+    return true;
 }

@@ -99,6 +99,17 @@ public:
 
     // The name bytes the header stores for a name.
     static QByteArray headerName(const QString &name);
+
+    // A text made unreadable for storing as text: "QEL" followed by the
+    // text's UTF-8 bytes, the layered transform from position 0 with an
+    // all-zero IV under the key, then Base64. Empty when the cipher or key
+    // cannot be used.
+    static QString encryptString(const QString &text, QELCipher cipher, const QELKey &key);
+    // The reverse. False, with text unchanged, when the input is not Base64,
+    // the cipher or key cannot be used, or the result does not begin with
+    // "QEL" or is not UTF-8 (a wrong key or damaged text).
+    static bool decryptString(const QString &encoded, QString *text, QELCipher cipher,
+                              const QELKey &key);
 };
 
 // The block-transform engine: transforms `length` bytes in place. `counter`

@@ -42,6 +42,10 @@ QELCryptoThread::~QELCryptoThread()
 
 void QELCryptoThread::setKey(const QELKey &key, QELCipher cipher)
 {
+    if (isRunning()) {
+        QELLOG(Error) << "crypto worker busy: key change refused";
+        return;
+    }
     m_key = key;
     m_cipher = cipher;
 }

@@ -30,19 +30,42 @@ public:
     QELCryptoThread();
     ~QELCryptoThread() override;
 
+    // The job's settings. While a job runs they are left as they are (the
+    // running job reads them): a job is never re-keyed or redirected half
+    // way; the callers check isRunning() before they set a new job.
     void setKey(const QELKey &key, QELCipher cipher);
     QELCipher cipher() const { return m_cipher; }
 
-    void setSource(const QString &path) { m_source = path; }
+    void setSource(const QString &path)
+    {
+        if (!isRunning())
+            m_source = path;
+    }
     QString source() const { return m_source; }
-    void setDestination(const QString &path) { m_destination = path; }
+    void setDestination(const QString &path)
+    {
+        if (!isRunning())
+            m_destination = path;
+    }
     QString destination() const { return m_destination; }
     // Name and time stored in the header of an encrypted file.
-    void setName(const QString &name) { m_name = name; }
+    void setName(const QString &name)
+    {
+        if (!isRunning())
+            m_name = name;
+    }
     QString name() const { return m_name; }
-    void setCreated(const QDateTime &created) { m_created = created; }
+    void setCreated(const QDateTime &created)
+    {
+        if (!isRunning())
+            m_created = created;
+    }
     QDateTime created() const { return m_created; }
-    void setMode(int mode) { m_mode = mode; }
+    void setMode(int mode)
+    {
+        if (!isRunning())
+            m_mode = mode;
+    }
     int mode() const { return m_mode; }
 
     // Asks the running job to stop after its current 64 KiB chunk. run()

@@ -24,6 +24,10 @@ constexpr qint64 HeaderSize = 512;
 // Runs a job on the crypto worker while the GUI keeps processing events.
 void runWorker(QELCryptoThread *worker)
 {
+    // One job at a time: a second job would take the running job's result
+    // as its own.
+    if (worker->isRunning())
+        throw QELException(QELFile::tr("Another file is being encrypted or decrypted."));
     worker->start();
     // Polls every 10 ms at most, but returns as soon as the job has ended:
     // a batch of small files must not pay a fixed sleep per file.

@@ -41,6 +41,7 @@ void MainWindow::createAutoLockTimer()
     autoLockTimer->setSingleShot(true);
     autoLockTimer->setInterval(kLoginPageTimeOutMs);
     connect(autoLockTimer, &QTimer::timeout, this, &MainWindow::timeout_timer);
+    watchUserInput();
 }
 
 void MainWindow::prepareToolbarAndLoginPage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -30,6 +31,7 @@ class QLockFile;
 class QModelIndex;
 class QTimer;
 class QTranslator;
+class UserActivityFilter;
 class VaultTransfer;
 class VolumeEventSource;
 class WindowTransferPrompter;
@@ -144,9 +146,14 @@ public:
     // runs the first-run wizard: 0 nothing needed, 1 set up (the browser page
     // shows), -1 refused or abandoned (start-up ends).
     int regDevice();
-    // Makes the private temporary folder and wipes what an earlier run left
-    // in it. False (with the reason) when no private folder can be had.
+    // Makes the private temporary folder of the instance whose settings
+    // folder is given (<runtime>/Vantrel/<instanceFolderName>) and wipes
+    // what an earlier run of it left there. False (with the reason) when no
+    // private folder can be had. Without a settings folder: the installed
+    // copy's.
+    static bool setTempPath(const QString &settingsFolderPath, QString *failure = nullptr);
     static bool setTempPath(QString *failure = nullptr);
+    static QString instanceFolderName(const QString &settingsFolderPath);
     static bool isInstalled();
     void showDravikHowTo();
     // The arguments start-up reads; the application's own until set (a seam
@@ -265,6 +272,27 @@ public:
     // (folders true for the destination folder of Save File(s) to).
     using FileChooser = std::function<QStringList(bool folders)>;
     static void setFileChooser(FileChooser chooser);
+
+    // --- one transfer at a time, the inactivity watch (mainwindow_transferguard.cpp,
+    // mainwindow_messages.cpp)
+    // True, after telling the user, when a transfer runs: a command that
+    // would start another one stops there.
+    bool refuseWhileTransferring();
+    // Restarts the inactivity timer on the user's input anywhere in the
+    // program (made with the timer).
+    void watchUserInput();
+    // Shows the window above the others, restored from an icon but keeping
+    // its maximised or full-screen state (a drive came or went).
+    void bringForward();
+    // Where a file or folder dialog starts: the folder last used in one when
+    // it still exists, else the home folder.
+    static QString dialogStartFolder(const QString &last, const QString &home);
+    // The key of the vault last selected alone (a copy, wiped at lock), and
+    // the item model of the pane the user last worked in.
+    QELKey selectedVaultKeyCopy() const { return selectedVaultKey; }
+    QAbstractItemModel *activePane() const { return activePaneModel; }
+    // The watcher of the decrypted copies opened in other programs.
+    QELFileWatcher *openedCopiesWatcher() const { return fileWatcher; }
 
     // The process-wide login state (MainWindow::key, MainWindow::mountType,
     // ...) is inherited from MainWindowState.
@@ -415,6 +443,17 @@ private:
     int busyDepth = 0;
     static FileChooser fileChooser;
     friend class WindowTransferPrompter;
+
+    // The inactivity watch.
+    UserActivityFilter *activityFilter = nullptr;
+    // The selected vault's key and the active pane (see activePane()).
+    QELKey selectedVaultKey = QELKey::fromBytes(QByteArray());
+    QPointer<QAbstractItemModel> activePaneModel;
+    // Name wrapping of the vault contents model: on in the icon view only.
+    void setVaultNamesWrapped(bool wrapped);
+    // The folder last used in a file or folder dialog.
+    QString lastDialogFolder;
+    void rememberDialogFolder(const QString &chosen, bool isFolder);
 };
 
 // The interface language tables (languageList, languageListShort) are

@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 
+#include "browser/qelfilesystemmodel.h"
 #include "engine/qelvault.h"
 #include "mainwindow/actionstates.h"
 #include "mainwindow/itemselection.h"
@@ -54,10 +55,13 @@ void MainWindow::on_treeView_clicked(const QModelIndex &index)
     }
     if (states.selectedVault) {
         selectedVault = states.selectedVault;
+        selectedVaultKey = states.selectedVault->key;
         archivePath = makeArchivePath(backupPath, states.selectedVault->GetId());
     }
     if (states.statsFor)
         updateVaultStats(states.statsFor);
+    // The vault pane is the one the user works in now.
+    activePaneModel = QELFileSystemModel::getInstance(this);
 
     startTimeOut();
 }

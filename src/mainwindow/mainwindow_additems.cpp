@@ -3,8 +3,10 @@
 #include "mainwindow/mainwindow.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -166,7 +168,7 @@ QStringList MainWindow::chooseFiles(bool folders)
     QELFileDialog dialog(this,
                          folders ? tr("Please choose a folder to extract the file(s) to:")
                                  : tr(" - Select Files to Encrypt"),
-                         folders ? QStringLiteral("/") : QString(), QString());
+                         dialogStartFolder(lastDialogFolder, QDir::homePath()), QString());
     if (folders) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
@@ -183,7 +185,10 @@ QStringList MainWindow::chooseFiles(bool folders)
     connect(&dialog, &QWidget::customContextMenuRequested, this, &MainWindow::startTimeOut);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles();
+    const QStringList chosen = dialog.selectedFiles();
+    if (!chosen.isEmpty())
+        rememberDialogFolder(chosen.first(), folders);
+    return chosen;
 }
 
 int MainWindow::askRemovalError(const QString &path)
@@ -235,7 +240,9 @@ void MainWindow::removeSources(const QStringList &plan)
 void MainWindow::on_actionAdd_Files_triggered()
 {
     stopTimeOut();
-    QELItemContainer *target = getParentItem();
+    if (refuseWhileTransferring())
+        return;
+    QPointer<QELItemContainer> target = getParentItem();
     QELItem *v = nullptr;
     if (!target || target->getVault(&v) != 0) {
         QELLOG(Error) << "getVault failed";
@@ -256,9 +263,21 @@ void MainWindow::on_actionAdd_Files_triggered()
     startTimeOut();
     if (paths.isEmpty())
         return;
-    // The target may have gone while the dialog was open (a lock, a drive).
-    if (!getParentItem() || getParentItem() != target || isScreenLocked())
+    // The target was chosen before the dialog: the selection and the focus
+    // the window gets back afterwards do not change it. It may have gone
+    // while the dialog was open (a lock, a drive); then the user is told.
+    if (isScreenLocked())
         return;
+    v = nullptr;
+    if (!target || target->getVault(&v) != 0 || !target->canAddFile()) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The folder to add to is no longer available."), {formText("OK")});
+        return;
+    }
+    // A transfer begun from elsewhere (a drop) while the dialog was open.
+    if (refuseWhileTransferring())
+        return;
+    vaultCipher = static_cast<QELVault *>(v)->cipher;
 
     beginBusy();
     const VaultTransfer::BatchResult result = driver->addPaths(target, paths);

@@ -32,17 +32,17 @@ void MainWindow::MountUnmountUSB()
         refresh_vaults();
         if (!vaultOpened)
             updateView(QELFileSystem::getInstance());
-        showNormal();
+        bringForward();
         isMount = false;
     } else if (isUnmount) {
         QELStickManager::update();
         refresh_vaults();
         if (vaultOpened && selectedVault &&
             QDir(selectedVault->getFullPhysicalVaultPath()).exists()) {
-            showNormal();
+            bringForward();
         } else {
             updateView(QELFileSystem::getInstance());
-            showNormal();
+            bringForward();
         }
         isUnmount = false;
     } else if (driveRefreshPending) {

@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,16 +35,32 @@ void MainWindow::on_actionLock_triggered()
     // to appLocked() close as well. Progress shown for work that goes on (a
     // transfer, the wait after ten wrong passwords) is not a question and
     // stays.
-    const QList<QDialog *> dialogs = findChildren<QDialog *>();
+    // Boxes and dialogs of other parents (one opened from a dialog, a box
+    // without parent) and open menus close too: nothing of the session stays
+    // in view behind the login page.
+    if (autoLockTimer)
+        autoLockTimer->stop();
+    QList<QDialog *> dialogs = findChildren<QDialog *>();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *d = qobject_cast<QDialog *>(top);
+        if (d && top->isVisible() && !dialogs.contains(d))
+            dialogs.append(d);
+    }
     QList<QPointer<QDialog>> open;
     for (QDialog *d : dialogs) {
         if (!qobject_cast<QProgressDialog *>(d) && !qobject_cast<QELProgressDialog *>(d) &&
             !qobject_cast<PleaseWaitDialog *>(d))
             open.append(d);
     }
+    // Innermost first: a box opened from a dialog goes before the dialog.
+    std::reverse(open.begin(), open.end());
     for (const QPointer<QDialog> &d : open) {
         if (d && (qobject_cast<QMessageBox *>(d) || d->isVisible()))
             d->reject();
+    }
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        if (!popup->close())
+            break;
     }
 
     ui->centralStackedWidget->setCurrentIndex(0);
@@ -51,9 +68,10 @@ void MainWindow::on_actionLock_triggered()
     ui->qSearchLed->setEnabled(false);
     // The decrypted working copies go: those the window's watcher knows and
     // anything else in the private copies folder.
-    const QList<QELFileWatcher *> watchers = findChildren<QELFileWatcher *>();
-    for (QELFileWatcher *watcher : watchers)
-        watcher->removeWatchingFiles();
+    if (fileWatcher)
+        fileWatcher->removeWatchingFiles();
+    // No copy of a vault key stays behind the login page.
+    selectedVaultKey = QELKey::fromBytes(QByteArray());
     QELFileWatcher::wipeCopiesFolder();
     ui->actionDetails->setEnabled(false);
     ui->actionList->setEnabled(false);

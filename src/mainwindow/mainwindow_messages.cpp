@@ -11,9 +11,11 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "browser/qelfilesystemmodel.h"
 #include "dialogs/dialogsession.h"
 #include "dialogs/qelmessagebox.h"
 #include "mainwindow/mainwindowform.h"
+#include "mainwindow/useractivityfilter.h"
 
 MainWindow::MessageResponder MainWindow::messageResponder;
 
@@ -36,14 +38,15 @@ int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const 
     for (const QString &label : labels)
         added.append(box.addButton(label, QMessageBox::ActionRole));
 
-    startTimeOut();
     // Kept a dialog (a window manager would otherwise give it a normal
     // window's buttons), above other windows.
     box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
     // Input in the box restarts the inactivity timer; locking closes the box
-    // as if it had been cancelled.
+    // as if it had been cancelled. A box that the program shows on its own
+    // (a drive came, a save failed) does not restart the timer: it keeps
+    // running while the box is open and locks the program, box included,
+    // when no one answers.
     DialogSession::exec(&box, this, DialogSession::ActivityAndLock);
-    stopTimeOut();
 
     // -1 when no button closed the box (the lock, the window's close button).
     return added.indexOf(box.clickedButton());
@@ -61,16 +64,33 @@ void MainWindow::startTimeOut()
         autoLockTimer->start();
 }
 
+// The inactivity timer runs for as long as the program is unlocked, open
+// dialogs or not: the commands that call this when they begin leave it
+// running, so that a dialog left open still locks. Only the login page
+// stops it.
 void MainWindow::stopTimeOut()
 {
-    if (autoLockTimer && autoLockTimer->isActive())
+    if (autoLockTimer && autoLockTimer->isActive() && isScreenLocked())
         autoLockTimer->stop();
 }
 
 void MainWindow::timeout_timer()
 {
-    if (autoLockTimer && autoLockTimer->interval() != 0)
+    if (autoLockTimer && autoLockTimer->interval() != 0 && !isScreenLocked())
         on_actionLock_triggered();
+}
+
+void MainWindow::watchUserInput()
+{
+    if (activityFilter)
+        return;
+    // Any input anywhere in the program counts, while unlocked.
+    activityFilter = new UserActivityFilter(
+        [this] {
+            if (autoLockTimer && !isScreenLocked())
+                startTimeOut();
+        },
+        this);
 }
 
 bool MainWindow::isScreenLocked() const
@@ -86,6 +106,8 @@ void MainWindow::on_actionThumbnail_triggered()
     ui->actionThumbnail->setChecked(true);
     ui->actionDetails->setChecked(false);
     ui->actionList->setChecked(false);
+    // Long names break into lines under their icons.
+    setVaultNamesWrapped(true);
 
     if (ui->qelViewStackedWidget->currentIndex() == 0) {
         ui->qelViewStackedWidget->setCurrentIndex(1);
@@ -114,4 +136,13 @@ void MainWindow::on_actionExit_triggered()
 {
     close();
     QCoreApplication::exit(0);
+}
+
+void MainWindow::setVaultNamesWrapped(bool wrapped)
+{
+    QELFileSystemModel *model = vaultModel;
+    if (!model)
+        model = qobject_cast<QELFileSystemModel *>(ui->listView->model());
+    if (model)
+        model->setNameWrapped(wrapped);
 }

@@ -85,7 +85,8 @@ QString MainWindow::newVaultRefusal(const QString &folder) const
 
 QString MainWindow::chooseVaultFolder(const QString &title, bool forNew)
 {
-    QELFileDialog dialog(this, title, QStringLiteral("/"), QString());
+    QELFileDialog dialog(this, title, dialogStartFolder(lastDialogFolder, QDir::homePath()),
+                         QString());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (forNew)
@@ -98,7 +99,10 @@ QString MainWindow::chooseVaultFolder(const QString &title, bool forNew)
     if (DialogSession::exec(&dialog, this, DialogSession::ActivityAndLock) != QDialog::Accepted)
         return QString();
     const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    if (chosen.isEmpty())
+        return QString();
+    rememberDialogFolder(chosen.first(), true);
+    return chosen.first();
 }
 
 bool MainWindow::askText(const QString &title, const QString &label, bool password, QString *text)

@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include "dialogs/qelprogressdialog.h"
 #include "engine/qelcryptothread.h"
@@ -17,15 +18,28 @@ bool MainWindow::decryptItem(QELItem *item, const QString &destination, bool &as
 void MainWindow::on_actionDecrypt_File_triggered()
 {
     stopTimeOut();
+    if (refuseWhileTransferring())
+        return;
+    // The items are taken before the folder dialog: the selection and the
+    // focus the window gets back afterwards do not change them.
+    QList<QPointer<QELItem>> chosenItems;
+    for (QELItem *item : getSelectedItems())
+        chosenItems.append(item);
     const QStringList chosen = chooseFiles(true);
     const QString destination = chosen.isEmpty() ? QString() : chosen.first();
     if (destination.isEmpty() || isScreenLocked()) {
         startTimeOut();
         return;
     }
-    const QList<QELItem *> items = getSelectedItems();
+    QList<QELItem *> items;
+    for (const QPointer<QELItem> &item : chosenItems) {
+        if (item)
+            items.append(item);
+    }
     startTimeOut();
     if (items.isEmpty())
+        return;
+    if (refuseWhileTransferring())
         return;
 
     VaultTransfer *driver = transfer();

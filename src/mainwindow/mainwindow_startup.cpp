@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -24,15 +26,18 @@
 #include <QToolBar>
 #include <QTreeView>
 
+#include "browser/iconprovider.h"
 #include "browser/localfilesystemmodel.h"
 #include "browser/qelfilesystemmodel.h"
 #include "browser/qelfilesystemtreemodel.h"
 #include "browser/qelfilewatcher.h"
 #include "core/fileutils.h"
+#include "core/problemreport.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "core/qelsettings.h"
 #include "core/qelstickmanager.h"
+#include "core/utils.h"
 #include "dialogs/dialogsession.h"
 #include "dialogs/qelexpireddate.h"
 #include "dialogs/qelprogressdialog.h"
@@ -187,6 +192,9 @@ int MainWindow::init()
     vaultModel = QELFileSystemModel::getInstance(this);
     ui->treeView->setModel(vaultModel);
     ui->listView->setModel(vaultModel);
+    // Names wrap in the icon view only: Details and List turn it off.
+    for (QAction *mode : {ui->actionDetails, ui->actionList})
+        connect(mode, &QAction::triggered, this, [this] { setVaultNamesWrapped(false); });
     ui->treeView->hideColumn(1);
     ui->treeView->hideColumn(3);
     ui->treeView->header()->resizeSection(0, 250);
@@ -250,6 +258,11 @@ int MainWindow::init()
     // Hook: the update schedule (autoCheckUpdate) runs here.
     backupPath = makeBackupPath(backupLocation);
     setLanguage();
+    // A problem report names the interface language the user sees.
+    ProblemReport::setLanguageProvider([] { return MainWindowState::curLanguage; });
+    // The toolbar's counts are drawn by the browser's icon provider.
+    Utils::setBadgeIconMaker(
+        [](const QString &image, unsigned int count) { return IconProvider::makeIcon(image, count); });
 
     const int registered = regDevice();
     if (registered < 0)
@@ -260,7 +273,7 @@ int MainWindow::init()
     }
 
     QString tempError;
-    if (!setTempPath(&tempError)) {
+    if (!setTempPath(settingsDir, &tempError)) {
         showMessage(QMessageBox::Critical, windowTitle(),
                     tr("The temporary folder for opened files cannot be used:\n%1").arg(tempError),
                     {buttonText("OK")});
@@ -374,6 +387,21 @@ int MainWindow::regDevice()
         connect(this, &MainWindow::copyAppToFlash, &wizard, &QELRegister::copyAppToFlash);
         return DialogSession::exec(&wizard, this);
     };
+    // The settings folder did not exist at the first try of the lock: the
+    // lock is taken once the set-up has made it, so that a second copy
+    // started during or after the set-up finds it.
+    firstRun->setFolderLock(
+        [this] {
+            if (instanceLock && instanceLock->isLocked())
+                return true;
+            delete instanceLock;
+            instanceLock = nullptr;
+            return takeInstanceLock() == 0;
+        },
+        [this] {
+            if (instanceLock)
+                instanceLock->unlock();
+        });
     if (firstRun->run(windowTitle(), ask, run) != FirstRunSetup::Registered)
         return -1;
 
@@ -385,20 +413,46 @@ int MainWindow::regDevice()
 
 bool MainWindow::setTempPath(QString *failure)
 {
+    return setTempPath(
+        settingsFolder(false, QString(),
+                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+        failure);
+}
+
+QString MainWindow::instanceFolderName(const QString &settingsFolderPath)
+{
+    // Copies of the program with other settings folders (an installed copy
+    // and one on a flash drive) run side by side; each has a folder of its
+    // own below the shared one, named after its settings folder.
+    const QByteArray hash = QCryptographicHash::hash(
+        QFile::encodeName(QDir::cleanPath(settingsFolderPath)), QCryptographicHash::Sha256);
+    return QString::fromLatin1(hash.toHex().left(16));
+}
+
+bool MainWindow::setTempPath(const QString &settingsFolderPath, QString *failure)
+{
     if (!tempPath.isEmpty())
         FileUtils::remove(tempPath, false);
     QELLOG(Debug) << "Application path" << QCoreApplication::applicationDirPath();
 
     QString error;
-    const QString path = makePrivateTempPath(&error);
+    const QString shared = makePrivateTempPath(&error);
+    QString path;
+    if (!shared.isEmpty()) {
+        path = shared + QLatin1Char('/') + instanceFolderName(settingsFolderPath);
+        if (!ensurePrivateFolder(path, &error))
+            path.clear();
+    }
     if (path.isEmpty()) {
         QELLOG(Error) << "no private temporary folder:" << error;
         if (failure)
             *failure = error;
         return false;
     }
-    // Decrypted copies a crashed run left behind are wiped before anything
-    // else uses the folder.
+    // Decrypted copies a crashed run of this instance left behind are wiped
+    // before anything else uses the folder; other instances' folders beside
+    // it are left alone (the lock on the settings folder keeps a second run
+    // of this one out).
     const QFileInfoList stale = QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden |
                                                          QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : stale)

@@ -30,6 +30,6 @@ QString VaultStatus::text(const QString &vaultName, const QString &cipherName, q
              QStringLiteral(" / ") + FileUtils::FileSizeToString(total);
     }
     s += tr(" (%1% used)").arg(percentUsed(used, total));
-    s += tr(" (%1 items)").arg(itemCount);
+    s += itemCount == 1 ? tr(" (1 item)") : tr(" (%1 items)").arg(itemCount);
     return s;
 }

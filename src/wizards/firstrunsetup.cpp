@@ -9,7 +9,9 @@
 #include <QFileInfo>
 
 FirstRunSetup::FirstRunSetup(const QString &settingsFolder, const QString &configFile)
-    : m_folder(settingsFolder), m_config(configFile), m_firstRun(!QFileInfo::exists(configFile))
+    : m_folder(settingsFolder), m_config(configFile),
+      m_firstRun(!QFileInfo::exists(configFile) &&
+                 !QFileInfo::exists(settingsFolder + QStringLiteral("/filesystem.dat")))
 {
 }
 
@@ -35,6 +37,12 @@ FirstRunSetup::Outcome FirstRunSetup::run(const QString &windowTitle, const Aske
     // The settings folder holds the hint and the wrapped vault keys: the
     // user's alone.
     FileUtils::makePrivatePath(m_folder);
+    // From here on a second copy started meanwhile finds the lock.
+    if (m_takeLock && !m_takeLock()) {
+        if (!folderExisted)
+            FileUtils::remove(m_folder, false);
+        return Cancelled;
+    }
 
     QELRegister wizard;
     wizard.setWindowTitle(QStringLiteral("Vantrel") + QChar(0x2122) +
@@ -56,7 +64,10 @@ FirstRunSetup::Outcome FirstRunSetup::run(const QString &windowTitle, const Aske
     wizard.rollback();
     if (!configExisted && QFileInfo::exists(m_config))
         FileUtils::remove(m_config, false);
-    if (!folderExisted)
+    if (!folderExisted) {
+        if (m_releaseLock)
+            m_releaseLock();
         FileUtils::remove(m_folder, false);
+    }
     return Cancelled;
 }

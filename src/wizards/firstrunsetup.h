@@ -25,7 +25,22 @@ public:
 
     FirstRunSetup(const QString &settingsFolder, const QString &configFile);
 
+    // A first start: neither config.dat nor a vault list (filesystem.dat) in
+    // the settings folder. A vault list alone (what the wizard leaves on a
+    // flash drive) leads to the login page, never to a set-up that would
+    // write it anew.
     bool isFirstRun() const { return m_firstRun; }
+
+    // The single-instance lock on the settings folder: taken as soon as the
+    // set-up has made the folder (false: another copy holds it, and the
+    // set-up stops), released before a cancelled set-up removes the folder.
+    using LockTaker = std::function<bool()>;
+    using LockReleaser = std::function<void()>;
+    void setFolderLock(LockTaker take, LockReleaser release)
+    {
+        m_takeLock = std::move(take);
+        m_releaseLock = std::move(release);
+    }
 
     // The main window's message routine: icon, title, text, button labels;
     // returns the index of the button pressed, or -1.
@@ -46,4 +61,6 @@ private:
     QString m_config;
     bool m_firstRun;
     QString m_hint;
+    LockTaker m_takeLock;
+    LockReleaser m_releaseLock;
 };

@@ -109,11 +109,11 @@ int QELRegister::askPasswordToLoadVault(const QString &vaultPath, QELKey &key,
     QString password;
     for (;;) {
         QString typed;
-        // Cancelling the prompt declines, like " No " at the retry question.
-        if (!prompter->password(this, windowTitle(), tr("Enter your password to unlock the vault:"),
-                                &typed))
-            return 1;
-        password = typed.trimmed();
+        // Cancel keeps the last text (empty before the first one) and tests
+        // it again; when it is wrong the retry question lets the user stop.
+        if (prompter->password(this, windowTitle(), tr("Enter your password to unlock the vault:"),
+                               &typed))
+            password = typed.trimmed();
 
         QELKeyChain chain(vaultPath + "/" + "keychain.dat");
         if (chain.getKey(QString(), &key) != 0)

@@ -42,7 +42,15 @@ private slots:
         QVERIFY(model.watcher);
         QCOMPARE(model.watcher->parent(), &owner);
         QVERIFY(model.watcher->directories().isEmpty());
-        QVERIFY(!model.parent());
+        QCOMPARE(model.parent(), &owner);
+
+        // The model goes with its owner (the window), watcher and all.
+        auto *window = new QObject;
+        QPointer<LocalFileSystemModel> owned = new LocalFileSystemModel(window);
+        QPointer<QFileSystemWatcher> watcher = owned->watcher.data();
+        delete window;
+        QVERIFY(!owned);
+        QVERIFY(!watcher);
     }
 
     void listsOnlyFoldersAndRegularFiles()

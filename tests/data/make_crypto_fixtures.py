@@ -97,6 +97,20 @@ def main():
            "00000001 entries, ffffffff null name, 00000080 key length, 128 wrapped bytes."],
           struct.pack(">I", 1) + b"\xff\xff\xff\xff" + struct.pack(">I", 128) + wrapped)
 
+    # Texts stored as text: "QEL" + UTF-8, layered transform (1, 2, 4, 8 layers
+    # for ciphers 1-4), zero IV, position 0, then Base64.
+    import base64
+    texts = ["", "Hello, world", "Gr\u00fc\u00dfe \u2013 \u2713 " + "x" * 40]
+    lines = ["# Texts encrypted as strings under the key derived from \"password\":",
+             "# cipher, the text's UTF-8 bytes in hex (- for none), the Base64 result."]
+    for cipher, layers in ((1, 1), (2, 2), (3, 4), (4, 8)):
+        for text in texts:
+            raw = b"QEL" + text.encode("utf-8")
+            out = base64.b64encode(layered(raw, 0, bytes(8), layers, password_key)).decode()
+            lines.append("%d %s %s" % (cipher, text.encode("utf-8").hex() or "-", out))
+    with open(os.path.join(HERE, "crypto_strings.txt"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
 
 if __name__ == "__main__":
     main()

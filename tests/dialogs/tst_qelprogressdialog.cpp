@@ -30,6 +30,7 @@ private slots:
     void secondRemain();
     void cancelAndReset();
     void itemPercent();
+    void escapeIsCancel();
     void languageChange();
 
 private:
@@ -56,7 +57,10 @@ void TestQELProgressDialog::form()
     QVERIFY(cancel);
     QCOMPARE(cancel->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
     QCOMPARE(dlg.currentRate(), quint64(1500000));
-    QCOMPARE(dlg.nextRateMeasurement(), quint64(20000));
+    QCOMPARE(dlg.nextRateMeasurement(), quint64(1000));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Vantrel") + QChar(0x2122));
+    QCOMPARE(text(&dlg, "lblPercent"), QStringLiteral("0%"));
+    QCOMPARE(bar(&dlg), 0);
 }
 
 void TestQELProgressDialog::estimates_data()
@@ -81,7 +85,7 @@ void TestQELProgressDialog::estimates_data()
                               << "Estimated Time to Complete:    0 seconds";
 }
 
-// Within the first 20 s the estimate uses the starting rate of 1.5 MB/s.
+// Within the first second the estimate uses the starting rate of 1.5 MB/s.
 void TestQELProgressDialog::estimates()
 {
     QFETCH(quint64, total);
@@ -103,51 +107,55 @@ void TestQELProgressDialog::estimates()
     QCOMPARE(text(&dlg, "lblEstimate"), estimate);
 }
 
+// The rate is the bytes done over the time since reset(), measured from the
+// first second on and again every half second: a 4 GB batch that runs at
+// 300 MB/s shows seconds, not the starting rate's 45 minutes.
 void TestQELProgressDialog::rateMeasuredAndCarriedOver()
 {
     ClockedProgress dlg;
     dlg.reset();
-    dlg.setTotalSize(100000000);
-    dlg.setRemainSize(50000000);
-    dlg.setCurItemSize(1000);
-    dlg.now = 20000; // not after the threshold yet
-    dlg.setItemValue(0);
+    const quint64 total = 4000000000ull;
+    dlg.setTotalSize(total);
+    dlg.setRemainSize(total);
+    dlg.setCurItemSize(total);
+    dlg.now = 999; // not measured yet: the starting rate
+    dlg.setItemValue(5);
     QCOMPARE(dlg.currentRate(), quint64(1500000));
+    QCOMPARE(dlg.secondsRemaining(), int(3800000000ull / 1500000) + 1);
 
-    dlg.now = 21500;
-    dlg.setItemValue(0);
-    QCOMPARE(dlg.currentRate(), quint64(2439000)); // 50,000,000 / 20,500, in thousands
-    QCOMPARE(dlg.nextRateMeasurement(), quint64(25000));
-    QCOMPARE(dlg.secondsRemaining(), 50000000 / 2439000 + 1);
+    dlg.now = 2000; // 10% = 400 MB in 2 s
+    dlg.setItemValue(10);
+    QCOMPARE(dlg.currentRate(), quint64(200000000));
+    QCOMPARE(dlg.secondsRemaining(), 3600000000 / 200000000 + 1);
+    QCOMPARE(text(&dlg, "lblEstimate"), QStringLiteral("Estimated Time to Complete:    19 seconds"));
+    QCOMPARE(dlg.nextRateMeasurement(), quint64(2500));
 
-    dlg.now = 24000; // below the new threshold: no new measurement
-    dlg.setRemainSize(10000000);
-    dlg.setItemValue(0);
-    QCOMPARE(dlg.currentRate(), quint64(2439000));
+    dlg.now = 2400; // within the interval: the rate stands
+    dlg.setItemValue(20);
+    QCOMPARE(dlg.currentRate(), quint64(200000000));
 
-    // The next operation starts with the rate carried over.
+    dlg.now = 4000; // 50% in 4 s: the rate follows the transfer
+    dlg.setItemValue(50);
+    QCOMPARE(dlg.currentRate(), quint64(500000000));
+    QCOMPARE(dlg.secondsRemaining(), 5);
+    QCOMPARE(bar(&dlg), 50);
+    QCOMPARE(text(&dlg, "lblPercent"), QStringLiteral("50%"));
+
+    // The next batch starts with the rate carried over.
     dlg.reset();
-    QCOMPARE(dlg.currentRate(), quint64(2439000));
-    QCOMPARE(dlg.nextRateMeasurement(), quint64(20000));
-    dlg.now = 100;
-    dlg.setTotalSize(24390000);
-    dlg.setRemainSize(24390000);
-    dlg.setCurItemSize(1);
-    dlg.setItemValue(0);
-    QCOMPARE(dlg.secondsRemaining(), 11);
+    QCOMPARE(dlg.currentRate(), quint64(500000000));
+    QCOMPARE(dlg.nextRateMeasurement(), quint64(1000));
+    QCOMPARE(bar(&dlg), 0);
+    QCOMPARE(text(&dlg, "lblPercent"), QStringLiteral("0%"));
 
-    // Fewer bytes than milliseconds: the measured rate is 0.
-    dlg.reset();
+    // Nothing done after a second: no rate of 0 and no negative estimate.
     dlg.setTotalSize(10000);
-    dlg.setRemainSize(5000);
-    dlg.setCurItemSize(5000);
+    dlg.setRemainSize(10000);
+    dlg.setCurItemSize(10000);
     dlg.now = 30000;
     dlg.setItemValue(0);
-    QCOMPARE(dlg.currentRate(), quint64(0));
-    QCOMPARE(text(&dlg, "lblEstimate"), QStringLiteral("Estimated Time to Complete:    0 seconds"));
-    dlg.setItemValue(100);
-    QCOMPARE(text(&dlg, "lblEstimate"),
-             QStringLiteral("Estimated Time to Complete:    -1 seconds"));
+    QCOMPARE(dlg.currentRate(), quint64(500000000));
+    QCOMPARE(text(&dlg, "lblEstimate"), QStringLiteral("Estimated Time to Complete:    1 seconds"));
 }
 
 void TestQELProgressDialog::neverWrapsAround_data()
@@ -241,7 +249,7 @@ void TestQELProgressDialog::cancelAndReset()
     dlg.setTaskInformation(QStringLiteral("Decrypting..."), QStringLiteral("a.txt"));
     dlg.reset();
     QVERIFY(!dlg.cancelRequested);
-    QCOMPARE(text(&dlg, "lblPercent"), QStringLiteral("77%")); // kept
+    QCOMPARE(text(&dlg, "lblPercent"), QStringLiteral("0%")); // as the bar
     QCOMPARE(text(&dlg, "lblInformation"), QString());
     QCOMPARE(text(&dlg, "lblFileName"), QString());
     QCOMPARE(text(&dlg, "lblEstimate"), QStringLiteral("Estimated Time to Complete:    0 minutes"));
@@ -249,19 +257,49 @@ void TestQELProgressDialog::cancelAndReset()
     dlg.close();
 }
 
+// One percent is shown, the batch's: on the bar and in the label beside it,
+// whether the batch has one file or many.
 void TestQELProgressDialog::itemPercent()
 {
     ClockedProgress dlg;
     dlg.reset();
-    dlg.setTotalSize(1000);
-    dlg.setRemainSize(1000);
+    dlg.setTotalSize(2000);
+    dlg.setRemainSize(2000);
     dlg.setCurItemSize(1000);
-    dlg.setItemValue(42);
-    QCOMPARE(text(&dlg, "lblFilePercent"), QString());
-    dlg.setMainProgressVisible(true);
-    dlg.setItemValue(42);
-    QCOMPARE(text(&dlg, "lblFilePercent"), QStringLiteral(" (42%)"));
-    QCOMPARE(bar(&dlg), 42);
+    for (bool several : {false, true}) {
+        dlg.setMainProgressVisible(several);
+        dlg.setItemValue(42);
+        QCOMPARE(text(&dlg, "lblFilePercent"), QString());
+        QCOMPARE(bar(&dlg), 21);
+        QCOMPARE(text(&dlg, "lblPercent"), QStringLiteral("21%"));
+    }
+}
+
+// Escape (and a rejection) is Cancel: the batch is asked to stop and
+// the dialog stays until the batch closes it; the batch's own close()
+// cancels nothing.
+void TestQELProgressDialog::escapeIsCancel()
+{
+    QELProgressDialog dlg;
+    dlg.reset();
+    QSignalSpy spy(&dlg, &QELProgressDialog::canceled);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(dlg.cancelRequested);
+    QVERIFY(dlg.isVisible());
+
+    dlg.reset();
+    dlg.reject(); // what a parent's Escape handling or a lock would do
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(dlg.isVisible());
+
+    dlg.reset();
+    dlg.close();
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(!dlg.cancelRequested);
 }
 
 void TestQELProgressDialog::languageChange()
@@ -273,8 +311,9 @@ void TestQELProgressDialog::languageChange()
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(&dlg, &change);
     QCOMPARE(text(&dlg, "lblInformation"), QStringLiteral("Encrypting..."));
-    QCOMPARE(text(&dlg, "lblPercent"), QStringLiteral("100%"));
-    QCOMPARE(text(&dlg, "lblEstimate"), QStringLiteral("Estimated Time to Complete: 0.00 minutes"));
+    QCOMPARE(text(&dlg, "lblPercent"), QStringLiteral("10%")); // still the bar's
+    QCOMPARE(bar(&dlg), 10);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Vantrel") + QChar(0x2122));
 }
 
 QTEST_MAIN(TestQELProgressDialog)

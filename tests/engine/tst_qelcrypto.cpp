@@ -5,6 +5,7 @@
 #include "engine/qelkey.h"
 #include "logcapture.h"
 #include "referencecrypto.h"
+#include "support/testsupport.h"
 
 #include <QRandomGenerator>
 
@@ -59,6 +60,10 @@ private slots:
     void refusedArguments();
     void generateIV();
     void xinitCtr();
+    void stringKnownAnswers_data();
+    void stringKnownAnswers();
+    void stringRefusals_data();
+    void stringRefusals();
 };
 
 void TestQELCrypto::nistCtrVector()
@@ -254,6 +259,82 @@ void TestQELCrypto::xinitCtr()
     QCOMPARE(ecount, QByteArray(16, 0));
     xinit_ctr(u(counter), u(ecount), cu(iv), 17, cu(material), 2);
     QCOMPARE(counter, Ref::ctr(Ref::xorBytes(iv, material.mid(32, 8)), 1));
+}
+
+// Texts encrypted as strings, against answers that Python and the openssl
+// command computed from the format's definition (tests/data/crypto_strings.txt).
+void TestQELCrypto::stringKnownAnswers_data()
+{
+    QTest::addColumn<int>("cipher");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("encoded");
+    const QStringList lines = QString::fromUtf8(TestSupport::readAll(
+                                                    TestSupport::dataPath("crypto_strings.txt")))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    int rows = 0;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList f = line.split(QLatin1Char(' '));
+        QCOMPARE(f.size(), 3);
+        const QString text =
+            f[1] == QLatin1String("-") ? QString() : QString::fromUtf8(QByteArray::fromHex(f[1].toLatin1()));
+        QTest::addRow("cipher %s, %d chars", qPrintable(f[0]), int(text.size()))
+            << f[0].toInt() << text << f[2];
+        ++rows;
+    }
+    QCOMPARE(rows, 12);
+}
+
+void TestQELCrypto::stringKnownAnswers()
+{
+    QFETCH(int, cipher);
+    QFETCH(QString, text);
+    QFETCH(QString, encoded);
+    const QELKey key(QStringLiteral("password"));
+    QCOMPARE(QELCrypto::encryptString(text, QELCipher(cipher), key), encoded);
+    QString back = QStringLiteral("unchanged");
+    QVERIFY(QELCrypto::decryptString(encoded, &back, QELCipher(cipher), key));
+    QCOMPARE(back, text);
+}
+
+// What cannot be a text of ours is refused and leaves the text alone.
+void TestQELCrypto::stringRefusals_data()
+{
+    QTest::addColumn<QString>("encoded");
+    QTest::addColumn<int>("cipher");
+    QTest::addColumn<QString>("password");
+    const QString hello = QStringLiteral("oORiU1BUSbiVMxpj0TO9"); // "Hello, world", cipher 1
+    QTest::newRow("right") << hello << 1 << "password"; // the control: accepted
+    QTest::newRow("wrong key") << hello << 1 << "passw0rd";
+    QTest::newRow("other cipher") << hello << 2 << "password";
+    QTest::newRow("not Base64") << QStringLiteral("oORi*U1B") << 1 << "password";
+    QTest::newRow("not Latin-1") << QStringLiteral("oORi\u00e9") << 1 << "password";
+    QTest::newRow("too short") << QStringLiteral("oOQ=") << 1 << "password";
+    QTest::newRow("empty") << QString() << 1 << "password";
+    QTest::newRow("bad cipher") << hello << 9 << "password";
+    // "QEL" and then bytes that are not UTF-8 (ff fe).
+    QByteArray raw = QByteArray("QEL\xff\xfe", 5);
+    const unsigned char iv[8] = {};
+    QELCrypto::layeredTransform(u(raw), raw.size(), 0, iv, QELCipherAES128,
+                                QELKey(QStringLiteral("password")));
+    QTest::newRow("not UTF-8") << QString::fromLatin1(raw.toBase64()) << 1 << "password";
+}
+
+void TestQELCrypto::stringRefusals()
+{
+    QFETCH(QString, encoded);
+    QFETCH(int, cipher);
+    QFETCH(QString, password);
+    QString text = QStringLiteral("unchanged");
+    const bool ok = QELCrypto::decryptString(encoded, &text, QELCipher(cipher), QELKey(password));
+    if (QByteArray(QTest::currentDataTag()) == "right") {
+        QVERIFY(ok);
+        QCOMPARE(text, QStringLiteral("Hello, world"));
+        return;
+    }
+    QVERIFY(!ok);
+    QCOMPARE(text, QStringLiteral("unchanged"));
 }
 
 QTEST_GUILESS_MAIN(TestQELCrypto)

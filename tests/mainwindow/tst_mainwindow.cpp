@@ -501,12 +501,15 @@ void tst_mainwindow::showMessageClosedByLock()
     TestSupport::ModalWatchdog watchdog;
     w.createAutoLockTimer();
     w.form()->centralStackedWidget->setCurrentIndex(1);
+    w.startTimeOut();
+    bool runningWhileOpen = false;
     auto *poll = new QTimer(&w);
     poll->setInterval(10);
-    connect(poll, &QTimer::timeout, &w, [&w, poll] {
+    connect(poll, &QTimer::timeout, &w, [&w, poll, &runningWhileOpen] {
         if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             poll->stop();
-            QVERIFY(w.inactivityTimer()->isActive()); // the box restarted the timer
+            // An open box does not stop the timer.
+            runningWhileOpen = w.inactivityTimer()->isActive();
             emit w.appLocked();
         }
     });
@@ -517,7 +520,8 @@ void tst_mainwindow::showMessageClosedByLock()
     QCOMPARE(answer, -1);
     // Closed by the lock, not by the watchdog.
     QVERIFY(!watchdog.fired());
-    QVERIFY(!w.inactivityTimer()->isActive()); // stopped again after the box
+    QVERIFY(runningWhileOpen);
+    QVERIFY(w.inactivityTimer()->isActive()); // unlocked: it runs on after the box
 }
 
 void tst_mainwindow::showMessageResponderSeam()
@@ -549,6 +553,7 @@ void tst_mainwindow::inputInMessageRestartsTimer()
     QTimer *t = w.inactivityTimer();
     t->setTimerType(Qt::PreciseTimer);
     t->setInterval(60000);
+    w.startTimeOut();
     int before = -1, after = -1;
     auto *poll = new QTimer(&w);
     poll->setInterval(10);
@@ -610,6 +615,11 @@ void tst_mainwindow::timerRestartsOnActivity()
     QVERIFY(t->isActive());
     QVERIFY(t->remainingTime() > before);
 
+    // While unlocked the timer runs whatever a command does; only the login
+    // page stops it.
+    w.stopTimeOut();
+    QVERIFY(t->isActive());
+    w.form()->centralStackedWidget->setCurrentIndex(0);
     w.stopTimeOut();
     QVERIFY(!t->isActive());
 }

@@ -346,26 +346,51 @@ void tst_mainwindowstartup::resetSwitchLeadsToFirstRun()
     QVERIFY(!QFile::exists(settingsDir() + "/lock"));
 }
 
+// Each instance (settings folder) has a private folder of its own below the
+// shared one; start-up wipes only its own, never that of a copy of the
+// program that runs beside it with other settings (an installed copy and one
+// on a flash drive).
 void tst_mainwindowstartup::temporaryFolderPrivateAndWiped()
 {
-    const QString folder = m_home->file("runtime") + "/Vantrel";
-    QVERIFY(TestSupport::makeFile(folder + "/left/secret.txt", "plain text"));
-    ::chmod(QFile::encodeName(folder).constData(), 0755);
-    QVERIFY(MainWindow::setTempPath());
-    QCOMPARE(MainWindow::tempPath, folder);
-    QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
-    struct stat st;
-    QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
-    QCOMPARE(int(st.st_mode & 0777), 0700);
+    const QString shared = m_home->file("runtime") + "/Vantrel";
+    const QString mine = shared + "/" + MainWindow::instanceFolderName(settingsDir());
+    const QString other =
+        shared + "/" + MainWindow::instanceFolderName("/media/stick/Vantrel Settings");
+    QVERIFY(mine != other);
+    QCOMPARE(MainWindow::instanceFolderName(settingsDir() + "/"),
+             MainWindow::instanceFolderName(settingsDir()));
+    QVERIFY(TestSupport::makeFile(mine + "/left/secret.txt", "plain text"));
+    QVERIFY(TestSupport::makeFile(other + "/vantrel-open-x/opened.txt", "in use"));
+    ::chmod(QFile::encodeName(shared).constData(), 0755);
+    ::chmod(QFile::encodeName(mine).constData(), 0755);
+    QVERIFY(MainWindow::setTempPath(settingsDir()));
+    QCOMPARE(MainWindow::tempPath, mine);
+    QVERIFY(QDir(mine).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QCOMPARE(TestSupport::readAll(other + "/vantrel-open-x/opened.txt"), QByteArray("in use"));
+    for (const QString &folder : {shared, mine}) {
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+    }
+    // The window's start-up uses its own settings folder's.
+    MainWindow::tempPath.clear();
+    {
+        writeConfig();
+        MainWindow w;
+        w.setArguments({"vantrel"});
+        QCOMPARE(w.init(), 0);
+        QCOMPARE(MainWindow::tempPath, mine);
+    }
+    QVERIFY(QFileInfo::exists(other + "/vantrel-open-x/opened.txt"));
 
-    // A link in its place is refused.
-    QVERIFY(QDir(folder).removeRecursively());
-    QVERIFY(QFile::link(m_home->file("home"), folder));
+    // A link in place of the instance folder is refused.
+    QVERIFY(QDir(mine).removeRecursively());
+    QVERIFY(QFile::link(m_home->file("home"), mine));
     MainWindow::tempPath.clear(); // a new run, not a second call in this one
     QString error;
-    QVERIFY(!MainWindow::setTempPath(&error));
+    QVERIFY(!MainWindow::setTempPath(settingsDir(), &error));
     QVERIFY(error.contains("symbolic link"));
-    QFile::remove(folder);
+    QFile::remove(mine);
 }
 
 void tst_mainwindowstartup::shutdownSavesPendingChange()

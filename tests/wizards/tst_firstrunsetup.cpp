@@ -32,6 +32,8 @@ private slots:
     void cancelledRemovesOnlyWhatItMade();
     void finishedStoresHint_data();
     void finishedStoresHint();
+    void vaultListWithoutSettingsIsNoFirstRun();
+    void folderLockAroundTheWizard();
 
 private:
     FirstRunSetup::Asker answer(int button)
@@ -106,14 +108,14 @@ void TestFirstRunSetup::cancelledRemovesOnlyWhatItMade_data()
 {
     QTest::addColumn<bool>("folderBefore");
     QTest::newRow("fresh account") << false;
-    QTest::newRow("folder with an earlier vault list") << true;
+    QTest::newRow("folder with an earlier file") << true;
 }
 
 void TestFirstRunSetup::cancelledRemovesOnlyWhatItMade()
 {
     QFETCH(bool, folderBefore);
     if (folderBefore)
-        QVERIFY(TestSupport::makeFile(settingsFolder() + "/filesystem.dat", "earlier list"));
+        QVERIFY(TestSupport::makeFile(settingsFolder() + "/keychain.dat", "earlier list"));
     ScriptedPrompter prompter;
     QString title;
     FirstRunSetup setup(settingsFolder(), configFile());
@@ -133,7 +135,7 @@ void TestFirstRunSetup::cancelledRemovesOnlyWhatItMade()
     QCOMPARE(title, QString::fromUtf8("Vantrel\u2122 - Registration"));
     QVERIFY(!QFileInfo::exists(configFile()));
     if (folderBefore)
-        QCOMPARE(TestSupport::readAll(settingsFolder() + "/filesystem.dat"),
+        QCOMPARE(TestSupport::readAll(settingsFolder() + "/keychain.dat"),
                  QByteArray("earlier list"));
     else
         QVERIFY(!QFileInfo::exists(settingsFolder()));
@@ -171,6 +173,62 @@ void TestFirstRunSetup::finishedStoresHint()
     reread.beginGroup("Settings");
     QCOMPARE(reread.value("passwordhint").toString(), hint);
     QVERIFY(QFileInfo::exists(settingsFolder() + "/filesystem.dat"));
+}
+
+// A settings folder that holds a vault list but no config.dat (what the
+// set-up leaves on a flash drive) leads to the login page: no question, no
+// wizard, the list untouched.
+void TestFirstRunSetup::vaultListWithoutSettingsIsNoFirstRun()
+{
+    QVERIFY(TestSupport::makeFile(settingsFolder() + "/filesystem.dat", "the vault list"));
+    FirstRunSetup setup(settingsFolder(), configFile());
+    QVERIFY(!setup.isFirstRun());
+    bool ran = false;
+    QCOMPARE(setup.run("Vantrel", answer(0),
+                       [&ran](QELRegister &) {
+                           ran = true;
+                           return int(QDialog::Accepted);
+                       }),
+             FirstRunSetup::NotNeeded);
+    QVERIFY(!ran);
+    QVERIFY(m_asked.isEmpty());
+    QCOMPARE(TestSupport::readAll(settingsFolder() + "/filesystem.dat"),
+             QByteArray("the vault list"));
+}
+
+// The lock is taken once the folder exists and before the wizard shows; a
+// lock held elsewhere stops the set-up; a cancelled set-up releases the lock
+// before it removes the folder it made.
+void TestFirstRunSetup::folderLockAroundTheWizard()
+{
+    QStringList steps;
+    auto wizard = [&steps](QELRegister &) {
+        steps << "wizard";
+        return int(QDialog::Rejected);
+    };
+    {
+        FirstRunSetup setup(settingsFolder(), configFile());
+        setup.setFolderLock(
+            [&] {
+                steps << (QFileInfo(settingsFolder()).isDir() ? "lock in folder" : "lock, no folder");
+                return false;
+            },
+            [&] { steps << "release"; });
+        QCOMPARE(setup.run("Vantrel", answer(0), wizard), FirstRunSetup::Cancelled);
+        QCOMPARE(steps, QStringList{"lock in folder"});
+        QVERIFY(!QFileInfo::exists(settingsFolder()));
+    }
+    steps.clear();
+    FirstRunSetup setup(settingsFolder(), configFile());
+    setup.setFolderLock(
+        [&] {
+            steps << "lock";
+            return true;
+        },
+        [&] { steps << (QFileInfo(settingsFolder()).isDir() ? "release in folder" : "release late"); });
+    QCOMPARE(setup.run("Vantrel", answer(0), wizard), FirstRunSetup::Cancelled);
+    QCOMPARE(steps, (QStringList{"lock", "wizard", "release in folder"}));
+    QVERIFY(!QFileInfo::exists(settingsFolder()));
 }
 
 QTEST_MAIN(TestFirstRunSetup)

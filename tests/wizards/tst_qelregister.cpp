@@ -98,7 +98,8 @@ private slots:
 
     void reuseOnThisComputer();
     void reuseDeclinedAfterWrongPassword();
-    void reuseCancelledPromptDeclines();
+    void reuseCancelledPromptTestsLastText_data();
+    void reuseCancelledPromptTestsLastText();
     void reuseWithoutKeyChainOrIndex();
     void reuseNameClash();
     void reuseBothUnderDifferentPasswords();
@@ -648,17 +649,48 @@ void TestQELRegister::reuseDeclinedAfterWrongPassword()
     QVERIFY(!QFileInfo::exists(reg.localSettingsPath + "/filesystem.dat"));
 }
 
-void TestQELRegister::reuseCancelledPromptDeclines()
+// Cancel on the password prompt tests the last text again (the empty one
+// before any was given), and the retry question follows when it is wrong:
+// only " No " there declines.
+void TestQELRegister::reuseCancelledPromptTestsLastText_data()
 {
-    makeVault(home() + "/Vantrel Vault", "", "Old"); // even a vault whose password is empty
+    QTest::addColumn<QString>("vaultPassword");
+    QTest::addColumn<QStringList>("typed"); // a null entry cancels the prompt
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<int>("retryQuestions");
+    QTest::addColumn<bool>("reused");
+    QTest::newRow("cancel at once, wrong empty password")
+        << "pw1" << QStringList{QString()} << QList<bool>{true, false} << 1 << false;
+    QTest::newRow("cancel at once, empty password is right")
+        << "" << QStringList{QString()} << QList<bool>{true} << 0 << true;
+    QTest::newRow("cancel after a wrong text tests it again")
+        << "pw1" << QStringList{"wrong", QString()} << QList<bool>{true, true, false} << 2 << false;
+    QTest::newRow("right text after a cancel")
+        << "pw1" << QStringList{QString(), "pw1"} << QList<bool>{true, true} << 1 << true;
+}
+
+void TestQELRegister::reuseCancelledPromptTestsLastText()
+{
+    QFETCH(QString, vaultPassword);
+    QFETCH(QStringList, typed);
+    QFETCH(QList<bool>, answers);
+    QFETCH(int, retryQuestions);
+    QFETCH(bool, reused);
+    makeVault(home() + "/Vantrel Vault", vaultPassword, "Old");
     QELRegister reg;
-    m_prompter->answers << true;
-    m_prompter->passwords << QString(); // Cancel on the prompt
+    for (bool a : answers)
+        m_prompter->answers << a;
+    for (const QString &t : typed)
+        m_prompter->passwords << t;
     chooseDevice(reg, true, false);
-    QCOMPARE(page(reg), int(QELRegister::PasswordPage));
-    QCOMPARE(m_prompter->passwordPrompts, 1);
-    QCOMPARE(m_prompter->questions.size(), 1);
-    QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
+    QCOMPARE(m_prompter->passwordPrompts, typed.size());
+    QCOMPARE(m_prompter->questions.size(), 1 + retryQuestions);
+    for (int i = 1; i < m_prompter->questions.size(); ++i)
+        QVERIFY(m_prompter->questions.at(i).startsWith("That is not the correct password"));
+    QCOMPARE(page(reg), int(reused ? QELRegister::CompletePage : QELRegister::PasswordPage));
+    QCOMPARE(QELFileSystem::getInstance()->getItemCount(), reused ? 1 : 0);
+    if (reused)
+        QCOMPARE(MainWindowState::key, QELKey(vaultPassword));
 }
 
 void TestQELRegister::reuseWithoutKeyChainOrIndex()
