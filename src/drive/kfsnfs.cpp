@@ -318,7 +318,9 @@ void nfsAccess(ACCESS3args *a, ACCESS3res *r, Scratch &)
         granted |= ACCESS3_MODIFY | ACCESS3_EXTEND | ACCESS3_DELETE;
     if (m & 0111)
         granted |= ACCESS3_LOOKUP | ACCESS3_EXECUTE;
-    r->ACCESS3res_u.resok.access = granted;
+    // Only rights that were asked about: clients read the reply as the
+    // answer to exactly their question.
+    r->ACCESS3res_u.resok.access = granted & a->access;
 }
 
 void nfsReadlink(READLINK3args *a, READLINK3res *r, Scratch &s)

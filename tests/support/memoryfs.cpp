@@ -223,7 +223,7 @@ int32_t MemoryFs::cbWrite(const char *path, const char *data, uint64_t offset, u
         return -1;
     }
     if (static_cast<uint64_t>(it->data.size()) < offset + size)
-        it->data.resize(static_cast<int>(offset + size));
+        it->data.append(QByteArray(static_cast<int>(offset + size) - it->data.size(), '\0'));
     memcpy(it->data.data() + offset, data, size);
     it->mtime = it->ctime = now();
     return static_cast<int32_t>(size);
@@ -319,7 +319,10 @@ bool MemoryFs::cbTruncate(const char *path, uint64_t size, int *error, void *con
         *error = EFBIG;
         return false;
     }
-    it->data.resize(static_cast<int>(size));
+    if (static_cast<uint64_t>(it->data.size()) > size)
+        it->data.truncate(static_cast<int>(size));
+    else
+        it->data.append(QByteArray(static_cast<int>(size) - it->data.size(), '\0'));
     it->mtime = it->ctime = now();
     return true;
 }
