@@ -543,6 +543,12 @@ void TestKfsProtocol::setattrIsValidatedBeforeAnyChange()
     r = m_client->nfs(SETATTR, XdrWriter().opaque(s).raw(group.encode()).u32(0).bytes());
     QCOMPARE(status(r), quint32(OK));
     QCOMPARE(m_fs->contents("/s"), QByteArray("12"));
+    // An unknown way of setting a time: INVAL, and the mode stays.
+    XdrWriter oddTime;
+    oddTime.u32(1).u32(0600).u32(0).u32(0).u32(0).u32(4).u32(0);
+    r = m_client->nfs(SETATTR, XdrWriter().opaque(s).raw(oddTime.bytes()).u32(0).bytes());
+    QCOMPARE(status(r), quint32(INVAL));
+    QCOMPARE(m_fs->calls("chmod") + m_fs->calls("utimes"), 0);
     // A guard that does not match the ctime: NOT_SYNC, no change.
     const int truncates = m_fs->calls("truncate");
     Sattr size;
