@@ -30,6 +30,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/resource.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -129,7 +130,9 @@ bool cbCreate(const char *path, int *error, void *c)
         *error = errno;
         return false;
     }
-    close(fd);
+    // Kept open: the writes that follow go to it.
+    self(c)->fd = fd;
+    self(c)->openPath = path;
     return true;
 }
 
@@ -238,8 +241,20 @@ bool makeFile(const QString &path, qint64 bytes)
     return true;
 }
 
+double cpuSeconds()
+{
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU time of the server thread (the only busy one here) in the last run.
+double lastServerCpu = 0;
+
 double runTimed(const QString &program, const QStringList &args, const QString &outputFile = {})
 {
+    const double cpuBefore = cpuSeconds();
     QProcess p;
     if (!outputFile.isEmpty())
         p.setStandardOutputFile(outputFile);
@@ -251,6 +266,7 @@ double runTimed(const QString &program, const QStringList &args, const QString &
                 p.readAllStandardError().constData());
         return -1;
     }
+    lastServerCpu = cpuSeconds() - cpuBefore;
     return seconds(t);
 }
 
@@ -312,19 +328,37 @@ int main(int argc, char **argv)
     const double mb = double(bytes) / 1e6;
     const double tCp = runTimed("cp", {plain, root + "/out/cp.bin"});
     const double tWrite = runTimed(nfsCp, {plain, base + "/big.bin" + query});
+    const double busyWrite = lastServerCpu / tWrite;
     const double tRead = runTimed(nfsCp, {base + "/big.bin" + query, root + "/out/back.bin"});
+    const double busyRead = lastServerCpu / tRead;
     const double tCat = runTimed(nfsCat, {base + "/big.bin" + query}, "/dev/null");
+    const double busyCat = lastServerCpu / tCat;
     if (tCp <= 0 || tWrite <= 0 || tRead <= 0 || tCat <= 0)
         return 1;
     const double cpRate = mb / tCp;
     printf("large file: %lld MiB\n", static_cast<long long>(mib));
     printf("  cp                      %8.1f MB/s\n", cpRate);
-    printf("  nfs-cp into the server  %8.1f MB/s  (%.2f of cp)\n", mb / tWrite, (mb / tWrite) / cpRate);
-    printf("  nfs-cp out of it        %8.1f MB/s  (%.2f of cp)\n", mb / tRead, (mb / tRead) / cpRate);
-    printf("  nfs-cat to /dev/null    %8.1f MB/s  (%.2f of cp)\n", mb / tCat, (mb / tCat) / cpRate);
+    printf("  nfs-cp into the server  %8.1f MB/s  (%.2f of cp, server thread %.0f%% busy)\n",
+           mb / tWrite, (mb / tWrite) / cpRate, 100 * busyWrite);
+    printf("  nfs-cp out of it        %8.1f MB/s  (%.2f of cp, server thread %.0f%% busy)\n",
+           mb / tRead, (mb / tRead) / cpRate, 100 * busyRead);
+    printf("  nfs-cat to /dev/null    %8.1f MB/s  (%.2f of cp, server thread %.0f%% busy)\n",
+           mb / tCat, (mb / tCat) / cpRate, 100 * busyCat);
     fflush(stdout);
 
-    // Small files through one client context.
+    // Small files: cp -r of as many plain files, then the same through one
+    // client context.
+    QDir(root).mkpath("plainsmall");
+    const QByteArray plainBlock(4096, 'p');
+    for (int i = 0; i < smallFiles; ++i) {
+        QFile f(root + "/plainsmall/f" + QString::number(i));
+        if (!f.open(QIODevice::WriteOnly) || f.write(plainBlock) != plainBlock.size())
+            return 1;
+    }
+    const double tCpSmall = runTimed("cp", {"-r", root + "/plainsmall", root + "/out/small"});
+    if (tCpSmall <= 0)
+        return 1;
+
     nfs_context *nfs = nfs_init_context();
     nfs_url *url = nfs_parse_url_dir(nfs, (base + query).toUtf8().constData());
     if (!url || nfs_mount(nfs, url->server, url->path) != 0) {
@@ -361,6 +395,7 @@ int main(int argc, char **argv)
     const double tSmallRead = seconds(t);
     nfs_destroy_context(nfs);
     printf("%d files of 4 KiB, one libnfs context:\n", smallFiles);
+    printf("  cp -r                   %8.0f files/s\n", smallFiles / tCpSmall);
     printf("  written                 %8.0f files/s\n", smallFiles / tSmallWrite);
     printf("  read                    %8.0f files/s\n", smallFiles / tSmallRead);
     kfs_unmount(slot);
