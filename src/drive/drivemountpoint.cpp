@@ -87,6 +87,12 @@ bool DriveMountPoint::isMountPoint(const QString &path)
     return false;
 }
 
+bool DriveMountPoint::isStale(const QString &mountPoint)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(mountPoint).constData(), &st) != 0 && errno == ENOTCONN;
+}
+
 bool DriveMountPoint::unmountStale(const QString &mountPoint)
 {
     if (!isMountPoint(mountPoint))
@@ -124,8 +130,9 @@ QString DriveMountPoint::acquire(const QString &vaultName, QString *error)
         // The folder is a direct child of the root, whatever the name holds.
         if (QFileInfo(path).absolutePath() != root || g_used.contains(path))
             continue;
-        // A drive left mounted by an earlier run goes first.
-        if (isMountPoint(path) && !unmountStale(path))
+        // A drive left by a run that ended goes first; a live one (another
+        // instance's) is passed over.
+        if (isMountPoint(path) && (!isStale(path) || !unmountStale(path)))
             continue;
         if (!ownFolder(path, true))
             continue;

@@ -9,7 +9,8 @@
 // A vault name becomes a folder name with "/" and NUL replaced; "", "." and
 // ".." become "Vault". Two drives of one name get " (2)", " (3)" and so on. A
 // folder left mounted by an earlier run is unmounted and reused, never
-// stacked upon; a folder that is a symbolic link, is not empty or is not ours
+// stacked upon; a drive another process still serves is passed over; a
+// folder that is a symbolic link, is not empty or is not ours
 // is passed over.
 class DriveMountPoint
 {
@@ -31,4 +32,7 @@ public:
     // do not stop it). True when nothing is mounted there afterwards.
     static bool unmountStale(const QString &mountPoint);
     static bool isMountPoint(const QString &path);
+    // A FUSE drive whose serving process is gone (the kernel answers
+    // ENOTCONN).
+    static bool isStale(const QString &mountPoint);
 };

@@ -66,6 +66,17 @@ public:
         item->isLocked(write, kLockTimeoutMs);
         m_items.push_back(item);
     }
+    // Lets go of an item before it is destroyed (its folder stays locked).
+    void release(const QELItem *item)
+    {
+        for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+            if (*it == item) {
+                item->unlockItem();
+                m_items.erase(it);
+                return;
+            }
+        }
+    }
 
 private:
     std::vector<const QELItem *> m_items;
@@ -535,6 +546,7 @@ bool kfs_create(const char *path, int *error, void *context)
             OpenFile open(file);
             if (!open.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
                 const int why = writeErrno(vault);
+                locks.release(file);
                 r.parent->deleteChild(file);
                 *err = why;
                 return false;
@@ -594,6 +606,7 @@ bool kfs_rmdir(const char *path, int *error, void *context)
             *err = ENOTEMPTY;
             return false;
         }
+        locks.release(folder);
         r.parent->deleteChild(folder);
         vault->refresh(r.parent);
         vault->setSaveNeeded();
@@ -715,6 +728,7 @@ bool kfs_rename(const char *from, const char *to, int *error, void *context)
                     return false;
                 }
             }
+            locks.release(dst.item);
             dst.parent->deleteChild(dst.item);
         }
         if (src.parent == dst.parent) {
