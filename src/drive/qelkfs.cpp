@@ -3,11 +3,14 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QPointer>
 #include <QReadWriteLock>
 #include <QSet>
 #include <QStringList>
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <sys/statvfs.h>
@@ -240,31 +243,158 @@ R guarded(const char *what, const char *path, void *context, int *error, R failu
     return failure;
 }
 
-// Opens a file item for a request; closes it when the request ends.
-class OpenFile
-{
-public:
-    explicit OpenFile(QELFile *file) : m_file(file) {}
-    ~OpenFile()
-    {
-        if (m_open)
-            m_file->close();
-    }
-    bool open(QIODevice::OpenMode mode)
-    {
-        try {
-            m_open = m_file->open(mode);
-        } catch (const QELException &e) {
-            QELLOG(Error) << "cannot open" << m_file->GetFullPath() << e.message();
-            m_open = false;
-        }
-        return m_open;
-    }
-
-private:
-    QELFile *m_file;
-    bool m_open = false;
+// Files kept open between requests: a copy (a large file is read and
+// written in many requests) is opened, and its header read, once. A file is
+// used only under its item's write lock; the cache's own mutex guards the
+// list. A file the window destroys drops out by itself (QPointer); a copy
+// replaced on disk (the window encrypted new content) is opened again.
+struct OpenEntry {
+    QPointer<QELFile> file;
+    const QELVault *vault = nullptr;
+    bool writable = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    quint64 lastUse = 0;
 };
+
+constexpr int kOpenFiles = 8;
+
+QMutex &cacheMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+std::vector<OpenEntry> &openFiles()
+{
+    static std::vector<OpenEntry> list;
+    return list;
+}
+
+quint64 g_useCounter = 0;
+
+bool copyIdentity(QELFile *file, dev_t *dev, ino_t *ino)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(file->getFullPhysicalFileName()).constData(), &st) != 0)
+        return false;
+    *dev = st.st_dev;
+    *ino = st.st_ino;
+    return true;
+}
+
+// Closes an entry's file; the caller holds its item lock or knows that no
+// request runs.
+void closeEntry(OpenEntry &e)
+{
+    if (QELFile *f = e.file.data()) {
+        if (f->isOpen())
+            f->close();
+    }
+}
+
+// Closes and forgets one file (its item lock is held by the caller).
+void evictFile(QELFile *file)
+{
+    QMutexLocker l(&cacheMutex());
+    auto &list = openFiles();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->file.data() == file) {
+            closeEntry(*it);
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+// Makes room for one more, closing the least recently used file whose item
+// lock is free at once.
+void trimOpenFiles()
+{
+    auto &list = openFiles();
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->file.isNull())
+            it = list.erase(it);
+        else
+            ++it;
+    }
+    while (int(list.size()) >= kOpenFiles) {
+        std::sort(list.begin(), list.end(),
+                  [](const OpenEntry &a, const OpenEntry &b) { return a.lastUse < b.lastUse; });
+        bool closed = false;
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            QELFile *f = it->file.data();
+            try {
+                f->isLocked(true, 0);
+            } catch (const QELException &) {
+                continue; // in use by another request
+            }
+            closeEntry(*it);
+            f->unlockItem();
+            list.erase(it);
+            closed = true;
+            break;
+        }
+        if (!closed)
+            return;
+    }
+}
+
+// The file open for this request (read-only, or for writing), kept open
+// afterwards. Null when it cannot be opened. The caller holds the file's item
+// lock for writing.
+QELFile *openForRequest(const QELVault *vault, QELFile *file, bool write)
+{
+    QMutexLocker l(&cacheMutex());
+    auto &list = openFiles();
+    dev_t dev = 0;
+    ino_t ino = 0;
+    const bool known = copyIdentity(file, &dev, &ino);
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->file.data() != file)
+            continue;
+        if (it->vault == vault && file->isOpen() && (it->writable || !write) && known &&
+            it->dev == dev && it->ino == ino) {
+            it->lastUse = ++g_useCounter;
+            return file;
+        }
+        closeEntry(*it);
+        list.erase(it);
+        break;
+    }
+    trimOpenFiles();
+    bool ok = false;
+    try {
+        ok = file->open(write ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+    } catch (const QELException &e) {
+        QELLOG(Error) << "cannot open" << file->GetFullPath() << e.message();
+    }
+    if (!ok)
+        return nullptr;
+    OpenEntry e;
+    e.file = file;
+    e.vault = vault;
+    e.writable = write;
+    copyIdentity(file, &e.dev, &e.ino);
+    e.lastUse = ++g_useCounter;
+    list.push_back(e);
+    return file;
+}
+
+// Closes every file of a vault (no request of it runs).
+void evictVault(const QELVault *vault)
+{
+    QMutexLocker l(&cacheMutex());
+    auto &list = openFiles();
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->vault == vault || it->file.isNull()) {
+            closeEntry(*it);
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 // True when the encrypted copy holds a complete header.
 bool hasHeader(QELFile *file)
@@ -293,6 +423,8 @@ void qelkfs_detach(QELVault *vault)
 {
     QWriteLocker l(&gate());
     attached().remove(vault);
+    // No request runs now: the files it kept open are closed.
+    evictVault(vault);
 }
 
 bool qelkfs_isAttached(const QELVault *vault)
@@ -407,12 +539,13 @@ int32_t kfs_read(const char *path, char *buffer, uint64_t offset, uint64_t size,
             }
             auto *file = static_cast<QELFile *>(r.item);
             locks.take(file, true);
-            // A copy without a header holds no content yet.
-            if (!hasHeader(file) || offset >= file->GetOriginalSize())
+            if (offset >= file->GetOriginalSize())
                 return 0;
-            // Read-only: reading changes no date and needs no save.
-            OpenFile open(file);
-            if (!open.open(QIODevice::ReadOnly)) {
+            // A copy without a header holds no content yet.
+            if (!file->isOpen() && !hasHeader(file))
+                return 0;
+            // Reading changes no date and needs no save.
+            if (!openForRequest(vault, file, false)) {
                 QELLOG(Info) << "read called returning -1 " << QString::fromUtf8(path);
                 *err = EIO;
                 return -1;
@@ -452,8 +585,7 @@ int32_t kfs_write(const char *path, const char *data, uint64_t offset, uint64_t 
             }
             auto *file = static_cast<QELFile *>(r.item);
             locks.take(file, true);
-            OpenFile open(file);
-            if (!open.open(QIODevice::ReadWrite)) {
+            if (!openForRequest(vault, file, true)) {
                 QELLOG(Error) << "write called returning -1 " << QString::fromUtf8(path);
                 *err = writeErrno(vault);
                 return -1;
@@ -467,6 +599,8 @@ int32_t kfs_write(const char *path, const char *data, uint64_t offset, uint64_t 
             // The engine encrypts a copy of the bytes; the request's own data
             // are not changed.
             const qint64 n = file->write(const_cast<char *>(data), unsigned(size));
+            // The dates and the save mark follow every write, not the close.
+            file->commitChanges();
             if (n != qint64(size)) {
                 QELLOG(Error) << "write returned" << n << "of" << size << QString::fromUtf8(path);
                 *err = writeErrno(vault);
@@ -541,17 +675,21 @@ bool kfs_create(const char *path, int *error, void *context)
             return false;
         }
         file->SetCreatedDate(QDateTime::currentDateTime());
-        {
-            locks.take(file, true);
-            OpenFile open(file);
-            if (!open.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
-                const int why = writeErrno(vault);
-                locks.release(file);
-                r.parent->deleteChild(file);
-                *err = why;
-                return false;
-            }
+        locks.take(file, true);
+        bool opened = false;
+        try {
+            opened = file->open(QIODevice::ReadWrite | QIODevice::Truncate);
+        } catch (const QELException &e) {
+            QELLOG(Error) << "cannot open" << file->GetFullPath() << e.message();
         }
+        if (!opened) {
+            const int why = writeErrno(vault);
+            locks.release(file);
+            r.parent->deleteChild(file);
+            *err = why;
+            return false;
+        }
+        file->close();
         vault->setSaveNeeded();
         return true;
     });
@@ -575,6 +713,9 @@ bool kfs_remove(const char *path, int *error, void *context)
             *err = EISDIR;
             return false;
         }
+        locks.take(r.item, true);
+        evictFile(static_cast<QELFile *>(r.item));
+        locks.release(r.item);
         r.parent->deleteChild(r.item);
         vault->refresh(r.parent);
         vault->setSaveNeeded();
@@ -728,6 +869,10 @@ bool kfs_rename(const char *from, const char *to, int *error, void *context)
                     return false;
                 }
             }
+            if (!target) {
+                locks.take(dst.item, true);
+                evictFile(static_cast<QELFile *>(dst.item));
+            }
             locks.release(dst.item);
             dst.parent->deleteChild(dst.item);
         }
@@ -772,8 +917,9 @@ bool kfs_truncate(const char *path, uint64_t size, int *error, void *context)
         // Opened for writing first: an empty copy gets its header, and the
         // new size reaches the copy whatever was opened before. The gap of a
         // grown file holds encrypted zeros.
-        OpenFile open(file);
-        if (!open.open(QIODevice::ReadWrite) || !file->resize(size)) {
+        const bool ok = openForRequest(vault, file, true) && file->resize(size);
+        file->commitChanges();
+        if (!ok) {
             *err = writeErrno(vault);
             return false;
         }
@@ -816,6 +962,10 @@ bool kfs_utimes(const char *path, const kfstime *, const kfstime *mtime, int *er
         // follows its content and is not set from outside.
         if (!mtime || r.item == vault)
             return true;
+        if (r.item->GetClassID() == 1) {
+            locks.take(r.item, true);
+            evictFile(static_cast<QELFile *>(r.item));
+        }
         const qint64 ms = qint64(mtime->seconds) * 1000 + qint64(mtime->nanoseconds / 1000000);
         const QDateTime date = QDateTime::fromMSecsSinceEpoch(ms);
         if (r.item->GetModifiedDate() != date) {
