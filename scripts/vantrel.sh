@@ -10,12 +10,11 @@ mode="${1:-run}"
 shift || true
 
 packages=(
-    build-essential cmake ninja-build pkg-config
-    qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
-    libssl-dev openssl libtirpc-dev libnfs-dev ca-certificates libsecret-1-dev
-    gnome-keyring dbus-daemon rpcsvc-proto libnfs-utils
-    fonts-dejavu-core xvfb xauth
-    clang libclang-rt-dev
+    build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
+    qttools5-dev qttools5-dev-tools libqt5svg5-dev libssl-dev openssl libtirpc-dev
+    libnfs-dev ca-certificates libsecret-1-dev gnome-keyring dbus-daemon
+    rpcsvc-proto libnfs-utils libfuse3-dev fuse3 fonts-dejavu-core xvfb xauth clang
+    libclang-rt-dev
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "drive/fuseworker.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/programentry.h"
 
@@ -10,5 +11,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Dravik"));
     QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
     QApplication app(argc, argv);
+    // Loaded vaults are mounted as drives through this worker.
+    FuseWorker::install();
     return runProgram([] { return std::make_unique<MainWindow>(); });
 }

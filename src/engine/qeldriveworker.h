@@ -20,6 +20,8 @@ public:
     virtual int mountDir(QELVault *vault) = 0;
     // Unmounts the drive; 0 on success. The thread ends afterwards.
     virtual int unmount() = 0;
+    // True once the drive is mounted and serving (a failed mount is no drive).
+    virtual bool isDriveReady() const { return true; }
 
     using Factory = std::function<QELDriveWorker *()>;
     // Installed by the virtual drive at start-up (and by tests). An empty

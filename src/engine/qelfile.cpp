@@ -429,6 +429,17 @@ bool QELFile::resize(unsigned long long length)
     return true;
 }
 
+void QELFile::commitChanges()
+{
+    if (!m_changed)
+        return;
+    m_changed = false;
+    SetModifiedDate(QDateTime::currentDateTime());
+    QELVault *vault = nullptr;
+    if (vaultKey(&vault))
+        vault->setSaveNeeded();
+}
+
 void QELFile::close()
 {
     if (!m_file.isOpen())

@@ -50,6 +50,10 @@ public:
     qint64 pos() const;
     bool resize(unsigned long long length);
     void close();
+    // Stamps the dates and marks the vault for saving now, as close() does
+    // after a change, and keeps the file open (close() then stamps nothing
+    // more unless it changes again).
+    void commitChanges();
     bool isOpen() const { return m_file.isOpen(); }
     QIODevice::OpenMode openMode() const { return m_file.openMode(); }
 

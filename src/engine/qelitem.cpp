@@ -107,6 +107,12 @@ void QELItem::SetModifiedDate(const QDateTime &date)
         parent->SetModifiedDate(date);
 }
 
+void QELItem::SetOwnModifiedDate(const QDateTime &date)
+{
+    QMutexLocker l(&m_fieldMutex);
+    m_modified = date;
+}
+
 void QELItem::setDatesDirect(const QDateTime &created, const QDateTime &modified)
 {
     QMutexLocker l(&m_fieldMutex);

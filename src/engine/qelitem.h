@@ -51,6 +51,9 @@ public:
     void SetCreatedDate(const QDateTime &date);
     // Sets the modified date of this item and of every ancestor up to the root.
     void SetModifiedDate(const QDateTime &date);
+    // Sets the modified date of this item alone (a date set by a program, as
+    // touch does; the folders above keep theirs).
+    void SetOwnModifiedDate(const QDateTime &date);
 
     virtual QString GetFullDisplayPath() const;
     virtual QString GetFullPath() const;

@@ -518,7 +518,7 @@ void QELVault::heartbeat()
 bool QELVault::hasFUSEAvailable() const
 {
     QMutexLocker l(&m_stateMutex);
-    return m_loaded && m_worker;
+    return m_loaded && m_worker && m_worker->isDriveReady();
 }
 
 QString QELVault::getFUSEMountPoint() const

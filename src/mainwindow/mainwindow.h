@@ -351,6 +351,10 @@ protected:
     virtual QString systemLocaleName() const;
 
 private:
+    // Vault drives (mainwindow_drive.cpp): installs the drive worker, writes
+    // the marker icon and tells the user when a vault gets no drive.
+    void setupVaultDrive();
+
     void removeTranslator();
     // Login, lock and the vault lifecycle (mainwindow_login.cpp, _lock.cpp,
     // _password.cpp, _newvault.cpp).

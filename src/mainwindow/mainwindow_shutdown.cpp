@@ -10,6 +10,7 @@
 #include "core/qellogger.h"
 #include "dialogs/qelexpireddate.h"
 #include "dialogs/qelprogressdialog.h"
+#include "drive/qelmountnotifications.h"
 #include "engine/qelcryptothread.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
@@ -83,6 +84,7 @@ void MainWindow::shutdown()
     delete ui;
     ui = nullptr;
 
-    // Sidebar entries of mounted vaults have no counterpart on this system.
+    // The file manager's favourites of vault drives go last.
+    AppTerminateEvent();
     QELLOG(Info) << "Shutdown complete";
 }

@@ -352,6 +352,7 @@ void MainWindow::completeStartUp()
     volumeEvents = new VolumeEventSource(this);
     connect(volumeEvents, &VolumeEventSource::mounted, this, [] { isMount = true; });
     connect(volumeEvents, &VolumeEventSource::unmounted, this, [] { isUnmount = true; });
+    setupVaultDrive();
 
     ui->btnLogin->setEnabled(false);
     ui->main_ToolBar->setStyleSheet(

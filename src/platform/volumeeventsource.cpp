@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSocketNotifier>
+#include <QStringList>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -69,15 +70,24 @@ void VolumeEventSource::check()
     // A table that could not be read says nothing about the volumes.
     if (now.isEmpty())
         return;
-    const bool added = !(now - m_snapshot).isEmpty();
-    const bool removed = !(m_snapshot - now).isEmpty();
+    const QSet<QString> added = now - m_snapshot;
+    const QSet<QString> removed = m_snapshot - now;
     m_snapshot = now;
-    if (added) {
+    if (!added.isEmpty()) {
         QELLOG(Debug) << "volume mounted";
         emit mounted();
     }
-    if (removed) {
+    if (!removed.isEmpty()) {
         QELLOG(Debug) << "volume unmounted";
         emit unmounted();
     }
+    // Each mount point on its own, in a stable order.
+    QStringList list = added.values();
+    list.sort();
+    for (const QString &path : qAsConst(list))
+        emit volumeMounted(path);
+    list = removed.values();
+    list.sort();
+    for (const QString &path : qAsConst(list))
+        emit volumeUnmounted(path);
 }

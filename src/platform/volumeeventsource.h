@@ -38,6 +38,9 @@ public:
 signals:
     void mounted();
     void unmounted();
+    // The same changes, one signal per mount point (after the two above).
+    void volumeMounted(const QString &mountPoint);
+    void volumeUnmounted(const QString &mountPoint);
 
 private:
     void onTableChanged();

@@ -1,0 +1,265 @@
+#include "drive/qelmountnotifications.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/qellogger.h"
+#include "core/qelstickmanager.h"
+#include "engine/qelfilesystem.h"
+#include "engine/qelvault.h"
+#include "platform/volumeeventsource.h"
+
+namespace
+{
+QELMountNotifications *g_notifications = nullptr;
+SidebarFavourites *g_favouritesOverride = nullptr;
+
+std::once_flag g_iconOnce;
+QByteArray g_iconPath; // written once under g_iconOnce, read-only afterwards
+
+void writeIcon()
+{
+    QFile resource(QStringLiteral(":/res/vault.icns"));
+    if (!resource.open(QIODevice::ReadOnly)) {
+        QELLOG(Error) << "vault icon resource missing";
+        return;
+    }
+    const QByteArray bytes = resource.readAll();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    if (!QDir().mkpath(folder)) {
+        QELLOG(Error) << "cannot make folder for the vault icon" << folder;
+        return;
+    }
+    const QString path = QDir(folder).filePath(QStringLiteral("vault.icns"));
+    QFile existing(path);
+    const QFileInfo info(path);
+    if (!info.isSymLink() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
+        g_iconPath = QFile::encodeName(path);
+        return;
+    }
+    existing.close();
+    // A sibling renamed over the old file: never written through a link.
+    QSaveFile out(path);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        QELLOG(Error) << "cannot write the vault icon" << path << out.errorString();
+        return;
+    }
+    g_iconPath = QFile::encodeName(path);
+}
+
+// A bookmarks line: "URL" or "URL name".
+QByteArray urlOfLine(const QByteArray &line)
+{
+    const int space = line.indexOf(' ');
+    return space < 0 ? line : line.left(space);
+}
+} // namespace
+
+void prepareIconPath()
+{
+    std::call_once(g_iconOnce, writeIcon);
+}
+
+const char *iconPath()
+{
+    prepareIconPath();
+    return g_iconPath.isEmpty() ? nullptr : g_iconPath.constData();
+}
+
+// --- Bookmarks file ---------------------------------------------------------
+
+GtkBookmarkFavourites::GtkBookmarkFavourites(const QString &path) : m_path(path) {}
+
+QString GtkBookmarkFavourites::defaultPath()
+{
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/gtk-3.0/bookmarks");
+}
+
+bool GtkBookmarkFavourites::readLines(QList<QByteArray> *lines) const
+{
+    lines->clear();
+    QFile f(m_path);
+    if (!f.exists())
+        return true;
+    if (!f.open(QIODevice::ReadOnly)) {
+        QELLOG(Error) << "cannot read bookmarks" << m_path << f.errorString();
+        return false;
+    }
+    const QByteArray all = f.readAll();
+    for (const QByteArray &line : all.split('\n')) {
+        if (!line.isEmpty())
+            lines->append(line);
+    }
+    return true;
+}
+
+bool GtkBookmarkFavourites::writeLines(const QList<QByteArray> &lines)
+{
+    const QByteArray path = QFile::encodeName(m_path);
+    struct stat st;
+    if (::lstat(path.constData(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) {
+        QELLOG(Error) << "bookmarks file left alone: not a plain file of ours" << m_path;
+        return false;
+    }
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    QByteArray all;
+    for (const QByteArray &line : lines)
+        all += line + '\n';
+    QSaveFile out(m_path);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly) || out.write(all) != all.size() || !out.commit()) {
+        QELLOG(Error) << "cannot write bookmarks" << m_path << out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool GtkBookmarkFavourites::add(const QUrl &url, const QString &name)
+{
+    QList<QByteArray> lines;
+    if (!readLines(&lines))
+        return false;
+    const QByteArray encoded = url.toEncoded();
+    QList<QByteArray> kept;
+    for (const QByteArray &line : qAsConst(lines)) {
+        if (urlOfLine(line) != encoded)
+            kept.append(line);
+    }
+    QByteArray entry = encoded;
+    QString label = name;
+    label.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!label.isEmpty())
+        entry += ' ' + label.toUtf8();
+    kept.prepend(entry);
+    return writeLines(kept);
+}
+
+bool GtkBookmarkFavourites::removeUrl(const QUrl &url)
+{
+    QList<QByteArray> lines;
+    if (!readLines(&lines))
+        return false;
+    const QByteArray encoded = url.toEncoded();
+    QList<QByteArray> kept;
+    for (const QByteArray &line : qAsConst(lines)) {
+        if (urlOfLine(line) != encoded)
+            kept.append(line);
+    }
+    if (kept.size() == lines.size())
+        return true;
+    return writeLines(kept);
+}
+
+QList<QUrl> GtkBookmarkFavourites::list() const
+{
+    QList<QByteArray> lines;
+    QList<QUrl> urls;
+    if (!readLines(&lines))
+        return urls;
+    for (const QByteArray &line : qAsConst(lines))
+        urls.append(QUrl::fromEncoded(urlOfLine(line)));
+    return urls;
+}
+
+// --- The observer -----------------------------------------------------------
+
+int setupNotifications()
+{
+    if (g_notifications)
+        return 0;
+    g_notifications = new QELMountNotifications(QCoreApplication::instance());
+    return 0;
+}
+
+void AppTerminateEvent()
+{
+    if (g_notifications)
+        g_notifications->appWillTerminate();
+}
+
+QELMountNotifications *QELMountNotifications::instance()
+{
+    return g_notifications;
+}
+
+void QELMountNotifications::setFavourites(SidebarFavourites *favourites)
+{
+    g_favouritesOverride = favourites;
+}
+
+QELMountNotifications::QELMountNotifications(QObject *parent) : QObject(parent)
+{
+    m_events = new VolumeEventSource(this);
+    connect(m_events, &VolumeEventSource::volumeMounted, this, &QELMountNotifications::didMount);
+    connect(m_events, &VolumeEventSource::volumeUnmounted, this,
+            &QELMountNotifications::didUnmount);
+    // The file manager's side of the vault drives is the sidebar plug-in,
+    // which this desktop does not load from here.
+    if (!QELStickManager::isFlashDrive(QCoreApplication::applicationFilePath()))
+        QELLOG(Debug) << "no file-manager plug-in to load";
+}
+
+SidebarFavourites *QELMountNotifications::favourites()
+{
+    if (g_favouritesOverride)
+        return g_favouritesOverride;
+    if (!m_ownFavourites)
+        m_ownFavourites = std::make_unique<GtkBookmarkFavourites>();
+    return m_ownFavourites.get();
+}
+
+void QELMountNotifications::didMount(const QString &mountPoint)
+{
+    const QString name = QFileInfo(mountPoint).fileName();
+    QELLOG(Debug) << "volume" << mountPoint << "mounted with name" << name;
+    QELFileSystem *root = QELFileSystem::getInstance();
+    const int count = root->getItemCount();
+    for (int i = 0; i < count; ++i) {
+        auto *vault = qobject_cast<QELVault *>(root->getItemAt(i));
+        if (!vault || vault->getFUSEMountPoint() != mountPoint)
+            continue;
+        QELLOG(Debug) << "found our vault";
+        const QUrl url = QUrl::fromLocalFile(mountPoint);
+        if (!m_mountedUrls.contains(url.toString()))
+            m_mountedUrls.append(url.toString());
+        // add() puts it once, at the top.
+        favourites()->add(url, vault->GetName());
+        return;
+    }
+    QELLOG(Debug) << "Did not find vault";
+}
+
+void QELMountNotifications::didUnmount(const QString &mountPoint)
+{
+    const QString url = QUrl::fromLocalFile(mountPoint).toString();
+    if (!m_mountedUrls.contains(url))
+        return;
+    QELLOG(Debug) << "vault volume unmounted" << mountPoint;
+    favourites()->removeUrl(QUrl(url));
+    m_mountedUrls.removeAll(url);
+}
+
+void QELMountNotifications::appWillTerminate()
+{
+    for (const QString &url : qAsConst(m_mountedUrls)) {
+        QELLOG(Debug) << "AppTerminateEvent: removing url " << url;
+        favourites()->removeUrl(QUrl(url));
+    }
+    m_mountedUrls.clear();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+
+class VolumeEventSource;
+
+// The first call creates the volume observer (QELMountNotifications) on the
+// calling thread, the GUI thread; later calls do nothing. Always 0.
+int setupNotifications();
+// Removes the favourites of every vault drive recorded so far. Called as the
+// last step of the program's shutdown; nothing happens before the first mount.
+void AppTerminateEvent();
+
+// The vault icon as a file, which the drive serves as its marker. Written
+// once from the resources into the user's cache folder; the same pointer on
+// every call, from any thread, or null when it could not be written.
+// prepareIconPath() does the writing (at start-up, on the GUI thread).
+const char *iconPath();
+void prepareIconPath();
+
+// The file manager's favourites ("places"). Only entries this program added
+// are ever removed: an entry is matched by its exact URL.
+class SidebarFavourites
+{
+public:
+    virtual ~SidebarFavourites() = default;
+    // Puts the URL at the top with that name; false when it could not.
+    virtual bool add(const QUrl &url, const QString &name) = 0;
+    // Removes every entry with exactly this URL.
+    virtual bool removeUrl(const QUrl &url) = 0;
+    virtual QList<QUrl> list() const = 0;
+};
+
+// The desktop's bookmarks file (~/.config/gtk-3.0/bookmarks: one "URL name"
+// per line), read by GTK file managers and dialogs. Written whole through a
+// temporary sibling; a bookmarks file that is a symbolic link, or that
+// belongs to another user, is left alone.
+class GtkBookmarkFavourites : public SidebarFavourites
+{
+public:
+    explicit GtkBookmarkFavourites(const QString &path = defaultPath());
+    bool add(const QUrl &url, const QString &name) override;
+    bool removeUrl(const QUrl &url) override;
+    QList<QUrl> list() const override;
+    static QString defaultPath();
+
+private:
+    bool readLines(QList<QByteArray> *lines) const;
+    bool writeLines(const QList<QByteArray> &lines);
+    QString m_path;
+};
+
+// Watches volumes come and go and keeps a favourite for each vault drive
+// while it is mounted. A volume counts as a vault drive only when its mount
+// point is the drive mount point of a loaded vault.
+class QELMountNotifications : public QObject
+{
+    Q_OBJECT
+public:
+    // The observer, or null before setupNotifications().
+    static QELMountNotifications *instance();
+    // Test seam: the favourites in use (not owned; null restores the
+    // desktop's bookmarks file). Set before setupNotifications().
+    static void setFavourites(SidebarFavourites *favourites);
+
+    QStringList mountedUrls() const { return m_mountedUrls; }
+    VolumeEventSource *volumeEvents() const { return m_events; }
+
+public slots:
+    void didMount(const QString &mountPoint);
+    void didUnmount(const QString &mountPoint);
+    void appWillTerminate();
+
+private:
+    explicit QELMountNotifications(QObject *parent = nullptr);
+    SidebarFavourites *favourites();
+    friend int setupNotifications();
+
+    VolumeEventSource *m_events = nullptr;
+    QStringList m_mountedUrls;
+    std::unique_ptr<SidebarFavourites> m_ownFavourites;
+};
