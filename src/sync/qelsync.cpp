@@ -474,16 +474,20 @@ void QELSync::fail(QELVault *vault, const QString &text)
     QELLOG(Error) << text;
 }
 
-int QELSync::syncFolders(QELVault *vault)
+int QELSync::syncFolders(QELVault *vault, int queued)
 {
     QMutexLocker running(&syncRunning());
     m_failures.clear();
-    const int generation = stopGeneration().load();
+    const int generation = queued < 0 ? stopGeneration().load() : queued;
     auto stopped = [&] { return m_cancel.load() || stopGeneration().load() != generation; };
     auto finish = [&](int result) {
         emit syncFinished(result, m_failures);
         return result;
     };
+    if (stopped()) {
+        m_failures.append(syncText("Synchronization was stopped."));
+        return finish(1);
+    }
     vault->syncProgress(syncText("Starting..."));
     if (!vault->isLoaded()) {
         fail(vault, syncText("The vault is not open; nothing was synchronized."));
@@ -803,19 +807,21 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
     return true;
 }
 
-int QELSync::scanVault(QELVault *vault)
+int QELSync::generation()
 {
-    return scanVault(vault, nullptr);
+    return stopGeneration().load();
 }
 
-int QELSync::scanVault(QELVault *vault, QList<int> *counts)
+int QELSync::scanVault(QELVault *vault, QList<int> *counts, int queued)
 {
     QMutexLocker running(&syncRunning());
+    const int generation = queued < 0 ? stopGeneration().load() : queued;
+    if (stopGeneration().load() != generation)
+        return 1; // stopped while it waited: the vault may be gone
     if (!vault->isLoaded()) {
         QELLOG(Error) << "scan of a vault that is not loaded refused";
         return 1;
     }
-    const int generation = stopGeneration().load();
     QList<QELSyncEntry> peers;
     if (readSyncList(&peers, vault) != 0) {
         QELLOG(Error) << "readSyncList failed";

@@ -81,12 +81,16 @@ public:
     // ---- Runs ---------------------------------------------------------------
     // The run: every peer of this computer. 0 every peer was processed, 1 the
     // run stopped early or a peer failed (see failures()).
-    int syncFolders(QELVault *vault);
+    //
+    // A run or scan queued on the thread pool is given the stop generation
+    // of the moment it was queued (generation()); when stopAllAndWait was
+    // called since, it ends without touching the vault, which may be gone.
+    int syncFolders(QELVault *vault, int generation = -1);
     // Counts the pending changes of every peer of this computer and reports
-    // each count through the vault's SyncItemScan. Changes nothing.
-    static int scanVault(QELVault *vault);
-    // The counts that scanVault reports, for the caller that wants them.
-    static int scanVault(QELVault *vault, QList<int> *counts);
+    // each count through the vault's SyncItemScan (and into *counts).
+    // Changes nothing. 0 done, 1 refused or stopped.
+    static int scanVault(QELVault *vault, QList<int> *counts = nullptr, int generation = -1);
+    static int generation();
 
     // What went wrong in the last run, one line each.
     QStringList failures() const { return m_failures; }
