@@ -76,7 +76,11 @@ bool descstringsort(const QString &a, const QString &b)
     return a.length() < b.length();
 }
 
-QELSync::QELSync() : QObject(nullptr) {}
+QELSync::QELSync() : QObject(nullptr)
+{
+    // The hand-over crosses to the interface thread queued.
+    qRegisterMetaType<QELVault *>("QELVault*");
+}
 
 QELSync::~QELSync() = default;
 
@@ -237,7 +241,8 @@ bool QELSync::decodeState(const QByteArray &payload, QHash<QString, int> &state)
             state.clear();
             return false;
         }
-        state.insertMulti(key, value);
+        if (!state.contains(key))
+            state.insert(key, value);
     }
     return true;
 }
