@@ -16,6 +16,7 @@
 #include "sync/syncbytes.h"
 #include "sync/syncclassifier.h"
 #include "sync/syncfolders.h"
+#include "sync/syncstatecodec.h"
 #include "engine/qelitemcontainer.h"
 #include "engine/trylocker.h"
 
@@ -218,33 +219,12 @@ QString QELSync::stateFilePath(QELVault *vault, const QUuid &id)
 
 QByteArray QELSync::encodeState(const QHash<QString, int> &state)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << state; // u32 count, then the pairs in reverse iteration order
-    return bytes;
+    return SyncStateCodec::encode(state);
 }
 
 bool QELSync::decodeState(const QByteArray &payload, QHash<QString, int> &state)
 {
-    state.clear();
-    SyncBytes in(payload);
-    quint32 count = 0;
-    if (!in.readU32(count))
-        return false;
-    // Each pair takes at least 8 bytes: a count beyond that is damage.
-    if (qint64(count) * 8 > in.remaining())
-        return false;
-    for (quint32 i = 0; i < count; ++i) {
-        QString key;
-        qint32 value = 0;
-        if (!in.readString(key) || !in.readI32(value)) {
-            state.clear();
-            return false;
-        }
-        if (!state.contains(key))
-            state.insert(key, value);
-    }
-    return true;
+    return SyncStateCodec::decode(payload, state);
 }
 
 int QELSync::writeSyncDBList(QString path, QELVault *vault, QHash<QString, int> state)
