@@ -326,6 +326,7 @@ void MainWindow::wireVault(QELVault *vault, bool withScans)
                 Qt::UniqueConnection);
         connect(vault, &QELVault::itemArchiveScan, this, &MainWindow::changeArchiveIcon,
                 Qt::UniqueConnection);
+        startSyncScan(vault);
     }
 }
 
