@@ -23,8 +23,6 @@ namespace
 // encrypts.
 const unsigned char magicBytes[4] = {0xD2, 0xC3, 0xB4, 0xA1};
 constexpr quint32 nullLength = 0xFFFFFFFFu;
-constexpr quint32 maxIvLength = 1024;
-constexpr quint32 maxNameBytes = 8192;
 constexpr quint32 maxPathBytes = 65536;
 // A header is a few hundred bytes; anything longer is not read.
 constexpr qint64 maxHeaderFile = 65536;
@@ -32,52 +30,6 @@ constexpr qint64 maxHeaderFile = 65536;
 QString headerPath(const QString &folder)
 {
     return folder + QLatin1Char('/') + QLatin1String(Backup::HeaderFileName);
-}
-
-qint64 bytesLeft(QDataStream &in)
-{
-    return in.device() ? in.device()->bytesAvailable() : 0;
-}
-
-// A byte array of the stream form (u32 length, bytes), its length checked
-// against `max` and what is left before anything is allocated.
-bool readBytes(QDataStream &in, QByteArray &out, quint32 max)
-{
-    quint32 length = 0;
-    in >> length;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    if (length == nullLength) {
-        out = QByteArray();
-        return true;
-    }
-    if (length > max || qint64(length) > bytesLeft(in))
-        return false;
-    out.resize(int(length));
-    return in.readRawData(out.data(), int(length)) == int(length);
-}
-
-// A string of the stream form (u32 byte count, UTF-16 big-endian).
-bool readString(QDataStream &in, QString &out, quint32 maxBytes)
-{
-    quint32 length = 0;
-    in >> length;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    if (length == nullLength) {
-        out = QString();
-        return true;
-    }
-    if (length % 2 != 0 || length > maxBytes || qint64(length) > bytesLeft(in))
-        return false;
-    QByteArray raw(int(length), Qt::Uninitialized);
-    if (in.readRawData(raw.data(), int(length)) != int(length))
-        return false;
-    out.resize(int(length / 2));
-    const auto *b = reinterpret_cast<const unsigned char *>(raw.constData());
-    for (int i = 0; i < out.size(); ++i)
-        out[i] = QChar(ushort((b[2 * i] << 8) | b[2 * i + 1]));
-    return true;
 }
 
 bool isSymLink(const QString &path)
@@ -113,25 +65,6 @@ QStringList safeRecordPath(const QString &path)
     return parts;
 }
 } // namespace
-
-int parseBackupHeader(QDataStream &in, BackupHeader &header)
-{
-    in >> header.version;
-    if (in.status() != QDataStream::Ok)
-        return 3;
-    if (header.version != 1)
-        return 2;
-    if (!readBytes(in, header.iv, maxIvLength))
-        return 3;
-    in >> header.check;
-    if (in.status() != QDataStream::Ok)
-        return 3;
-    if (!readBytes(in, header.wrappedKey, QELKey::Size) || header.wrappedKey.size() != QELKey::Size)
-        return 3;
-    if (!readString(in, header.name, maxNameBytes))
-        return 3;
-    return 0;
-}
 
 namespace
 {
@@ -567,7 +500,7 @@ int Backup::fileToFolder(const QString &file, const QString &dst)
             return Cancelled;
         QString path;
         quint32 length = 0;
-        if (!readString(stream, path, maxPathBytes)) {
+        if (!readBackupString(stream, path, maxPathBytes)) {
             QELLOG(Error) << "damaged record in" << file;
             return 5;
         }

@@ -6,24 +6,10 @@
 #include <QString>
 
 #include "engine/qelkey.h"
+#include "sync/backupheader.h"
 
 class QDataStream;
 class QFile;
-
-// The fields of a backup header (vaultinfo.dat, and the start of a one-file
-// backup), as far as the readers need them.
-struct BackupHeader {
-    qint32 version = 0;
-    QByteArray iv;
-    quint32 check = 0;
-    QByteArray wrappedKey;
-    QString name;
-};
-
-// Reads the header fields from the stream, checking every length against
-// the bytes left: 0 read, 2 version is not 1, 3 damaged or cut short (a key
-// that is not 128 bytes, a length past the end). The IV length is not tested.
-int parseBackupHeader(QDataStream &in, BackupHeader &header);
 
 // Reads vaultinfo.dat in the folder: 0 read, 1 cannot be opened, 2 version
 // is not 1, 3 damaged, 4 IV is not 16 bytes. The key is still wrapped.
