@@ -270,6 +270,13 @@ public:
     // The process-wide login state (MainWindow::key, MainWindow::mountType,
     // ...) is inherited from MainWindowState.
 
+    // Synchronisation with disk folders (mainwindow_sync.cpp): a run of the
+    // vault's peers with its progress dialog, the change scan that counts
+    // pending changes, and stopping both before vaults are unloaded.
+    void synchronizeVault(QELVault *vault);
+    void startSyncScan(QELVault *vault);
+    void stopSyncWork();
+
 signals:
     void appLocked();
     void updateDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);

@@ -91,6 +91,7 @@ void MainWindow::refresh_vaults()
         }
         if (selectedVault == vault)
             vaultOpened = false;
+        stopSyncWork();
         vault->unload();
         changed = true;
     };

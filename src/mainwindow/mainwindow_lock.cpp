@@ -61,6 +61,8 @@ void MainWindow::on_actionLock_triggered()
     if (reminder && reminder->isRunning())
         reminder->stop();
 
+    // No synchronisation may go on working on a vault about to be unloaded.
+    stopSyncWork();
     if (!isBusy) {
         QELFileSystem *root = QELFileSystem::getInstance();
         QList<QPointer<QELVault>> snapshot;

@@ -315,6 +315,7 @@ void MainWindow::wireVault(QELVault *vault, bool withScans)
                 Qt::UniqueConnection);
         connect(vault, &QELVault::itemArchiveScan, this, &MainWindow::changeArchiveIcon,
                 Qt::UniqueConnection);
+        startSyncScan(vault);
     }
 }
 

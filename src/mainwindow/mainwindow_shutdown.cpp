@@ -51,6 +51,7 @@ void MainWindow::shutdown()
     // ends its drive; a vault a transfer used included (the transfer has
     // ended above).
     if (!startAborted) {
+        stopSyncWork();
         QELFileSystem *root = QELFileSystem::getInstance();
         for (int i = 0; i < root->getItemCount(); ++i) {
             auto *vault = qobject_cast<QELVault *>(root->getItemAt(i));

@@ -92,6 +92,7 @@ void MainWindow::on_actionRemove_Vault_triggered()
             const QString name = vault->GetDisplayName();
             if (selectedVault == vault)
                 selectedVault = nullptr;
+            stopSyncWork();
             vault->unload();
             QELFileSystem *root = QELFileSystem::getInstance();
             root->removeItem(name);
