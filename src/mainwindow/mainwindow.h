@@ -29,6 +29,7 @@ class QELVault;
 class QFileSystemModel;
 class QLockFile;
 class QModelIndex;
+class QProgressDialog;
 class QTimer;
 class QTranslator;
 class UserActivityFilter;
@@ -352,6 +353,14 @@ public slots:
     void crypto_AccessDeny_Message(const QString &message);
     void progress_canceled();
 
+    // --- backup and restore commands (mainwindow_backup.cpp)
+    void on_actionBackupAllVault_triggered();
+    void on_actionRestore_Vault_triggered();
+    void on_actionBackupVault_triggered();
+    // Saves the vault list after a restore and shows the vaults.
+    void updateRestore();
+    void backupVaultProgress(qint64 value);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     // The system locale's name ("de_DE"); a seam for tests.
@@ -465,6 +474,10 @@ private:
     // The folder last used in a file or folder dialog.
     QString lastDialogFolder;
     void rememberDialogFolder(const QString &chosen, bool isFolder);
+    // Backup Vault: the running backup's bytes and its progress dialog.
+    quint64 backupDoneSize = 0;
+    quint64 backupTotalSize = 0;
+    QPointer<QProgressDialog> backupProgressDialog;
 };
 
 // The interface language tables (languageList, languageListShort) are

@@ -1,0 +1,1 @@
+vantrel_fuzz_target(backupheader SOURCES ${_src}/sync/backupheader.cpp)
