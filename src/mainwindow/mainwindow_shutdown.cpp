@@ -12,6 +12,7 @@
 #include "dialogs/qelprogressdialog.h"
 #include "engine/qelcryptothread.h"
 #include "engine/qelfilesystem.h"
+#include "sync/qelarchive.h"
 #include "engine/qelvault.h"
 #include "mainwindow/mainwindowform.h"
 #include "platform/volumeeventsource.h"
@@ -46,6 +47,9 @@ void MainWindow::shutdown()
         cryptoWorker->setCancel(true);
         cryptoWorker->wait();
     }
+
+    // Archive scans and runs read the vault folders: they end first.
+    QELArchive::waitForAll();
 
     // Every loaded vault is unloaded, which saves its pending changes and
     // ends its drive; a vault a transfer used included (the transfer has
