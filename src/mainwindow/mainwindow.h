@@ -352,6 +352,9 @@ public slots:
     void crypto_Message(const QString &message);
     void crypto_AccessDeny_Message(const QString &message);
     void progress_canceled();
+    // revision archive (mainwindow_archive.cpp)
+    void on_actionArchive_triggered();
+    void on_actionRestoreItem_triggered();
 
     // --- backup and restore commands (mainwindow_backup.cpp)
     void on_actionBackupAllVault_triggered();
@@ -461,6 +464,13 @@ private:
     VaultTransfer *vaultTransfer = nullptr;
     WindowTransferPrompter *transferPrompter = nullptr;
     int busyDepth = 0;
+    // Revision archive (mainwindow_archive.cpp): one scan or run of a vault
+    // on the thread pool; the busy flag stays set while any runs, so a lock
+    // leaves the vaults loaded until the last one has ended.
+    void startArchiveTask(QELVault *vault, bool run);
+    void startArchiveScans();
+    void archiveTaskEnded();
+    int archiveTasks = 0;
     static FileChooser fileChooser;
     friend class WindowTransferPrompter;
 

@@ -78,7 +78,7 @@ void MainWindow::endBusy()
 {
     if (busyDepth > 0)
         --busyDepth;
-    isBusy = busyDepth > 0;
+    isBusy = busyDepth > 0 || archiveTasks > 0;
 }
 
 // ------------------------------------------------------ worker feedback

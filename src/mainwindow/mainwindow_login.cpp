@@ -247,6 +247,7 @@ int MainWindow::doUnlock(const QString &password)
         return 2;
     }
     isUnlocked = true;
+    startArchiveScans();
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "drive/qelmountnotifications.h"
 #include "engine/qelcryptothread.h"
 #include "engine/qelfilesystem.h"
+#include "sync/qelarchive.h"
 #include "engine/qelvault.h"
 #include "mainwindow/mainwindowform.h"
 #include "platform/volumeeventsource.h"
@@ -47,6 +48,9 @@ void MainWindow::shutdown()
         cryptoWorker->setCancel(true);
         cryptoWorker->wait();
     }
+
+    // Archive scans and runs read the vault folders: they end first.
+    QELArchive::waitForAll();
 
     // Every loaded vault is unloaded, which saves its pending changes and
     // ends its drive; a vault a transfer used included (the transfer has
