@@ -290,6 +290,8 @@ public:
                               bool move) override;
     void dropFilesOnContainer(QELItemContainer *container, const QStringList &paths,
                               bool move) override;
+    // Test seam: where the vault list (filesystem.dat) is written.
+    void setSettingsFolderPath(const QString &path) { settingsDir = path; }
     // True, after a plain box that says why, while a transfer runs.
     bool refuseWhileTransferring() override;
 
