@@ -18,6 +18,7 @@
 #include "browser/qelview.h"
 #include "browser/vaultfixture.h"
 #include "dialogs/dialogsession.h"
+#include "dialogs/qelprogressdialog.h"
 #include "engine/qelitemcontainer.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
@@ -136,6 +137,10 @@ private slots:
     void moveToFolder();
     void barInNameIsNotCopied();
     void oneTransferAtATime();
+
+    void copyLocal_data();
+    void copyLocal();
+    void copyLocalFailures();
 
     void dropItems_data();
     void dropItems();
@@ -919,6 +924,96 @@ void TestItemOperations::oneTransferAtATime()
     QCOMPARE(questions("Please wait until the current transfer"), 4);
     m_window->endBusy();
     QCOMPARE(m_fx->contents(v), Contents({{"one", "<folder>"}, {"one/x", "x"}, {"two", "<folder>"}}));
+}
+
+
+// ------------------------------------------------------ local copies
+
+void TestItemOperations::copyLocal_data()
+{
+    QTest::addColumn<QList<int>>("answers"); // 0 " Yes ", 1 "Yes to All", 2 " No ", -1 closed
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::newRow("yes to each") << QList<int>{0, 0, 0, 0} << true << 4 << QByteArray("new a")
+                                 << QByteArray("new b");
+    QTest::newRow("yes to all at once") << QList<int>{1} << true << 1 << QByteArray("new a")
+                                        << QByteArray("new b");
+    QTest::newRow("no to the folder") << QList<int>{2} << false << 1 << QByteArray("old a")
+                                      << QByteArray("old b");
+    QTest::newRow("no to one file") << QList<int>{0, 2, 0, 0} << false << 4
+                                    << QByteArray("old a") << QByteArray("new b");
+    QTest::newRow("closed by the lock") << QList<int>{-1} << false << 1 << QByteArray("old a")
+                                        << QByteArray("old b");
+}
+
+// A local folder copied over one of the same name: merged, every clash
+// asked unless "Yes to All" was answered, hidden files taken along, the
+// other files of the target kept.
+void TestItemOperations::copyLocal()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, result);
+    QFETCH(int, asked);
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    const QString src = m_fx->path() + "/S";
+    makeFile(src + "/a.txt", "new a");
+    makeFile(src + "/sub/b.txt", "new b");
+    makeFile(src + "/.hidden", "h");
+    const QString dst = m_fx->path() + "/D";
+    makeFile(dst + "/S/a.txt", "old a");
+    makeFile(dst + "/S/sub/b.txt", "old b");
+    makeFile(dst + "/S/keep.txt", "keep");
+    int n = 0;
+    m_answer = [&](const QString &, const QStringList &labels) {
+        return labels.size() == 3 ? answers.value(n++, 0) : 0;
+    };
+    m_window->progressDialog()->reset();
+    bool ask = true;
+    // A trailing "/" on the destination changes nothing.
+    QCOMPARE(m_window->copyDir(src, dst + "/", ask, "S"), result);
+    QCOMPARE(n, asked);
+    QCOMPARE(readAll(dst + "/S/a.txt"), a);
+    QCOMPARE(readAll(dst + "/S/sub/b.txt"), b);
+    QCOMPARE(readAll(dst + "/S/keep.txt"), QByteArray("keep"));
+    QCOMPARE(QFileInfo::exists(dst + "/S/.hidden"), answers.first() == 0 || answers.first() == 1);
+    QVERIFY(!m_boxes.join("|").contains("//"));
+}
+
+// What must never happen to the user's files: a folder standing where a
+// file is to go stays whole; a folder is never copied into itself; a link
+// back up the tree ends; Cancel stops; a source gone meanwhile is no error.
+void TestItemOperations::copyLocalFailures()
+{
+    const QString base = m_fx->path();
+    makeFile(base + "/x", "file");
+    makeFile(base + "/to/x/inside.txt", "inside");
+    m_answer = [](const QString &, const QStringList &) { return 0; };
+    m_window->progressDialog()->reset();
+    bool ask = true;
+    QVERIFY(!m_window->copyDir(base + "/x", base + "/to", ask, "x"));
+    QCOMPARE(readAll(base + "/to/x/inside.txt"), QByteArray("inside"));
+
+    makeFile(base + "/loop/f", "f");
+    QVERIFY(QFile::link(base + "/loop", base + "/loop/back"));
+    QVERIFY(m_window->copyDir(base + "/loop", base + "/out", ask, "loop"));
+    QCOMPARE(readAll(base + "/out/loop/f"), QByteArray("f"));
+    QVERIFY(!m_window->copyDir(base + "/loop", base + "/loop", ask, "loop"));
+    QVERIFY(m_window->copyDir(base + "/gone", base + "/out", ask, "gone"));
+
+    makeFile(base + "/many/1", "1");
+    makeFile(base + "/many/2", "2");
+    makeFile(base + "/many/3", "3");
+    makeFile(base + "/late/many/1", "old");
+    ask = true;
+    m_answer = [&](const QString &, const QStringList &) {
+        m_window->progressDialog()->cancel();
+        return 0;
+    };
+    QVERIFY(!m_window->copyDir(base + "/many", base + "/late", ask, "many"));
+    QVERIFY(!QFileInfo::exists(base + "/late/many/3"));
 }
 
 // ---------------------------------------------------------------- drops
