@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QFileInfo;
 class QELItem;
@@ -38,6 +39,29 @@ public:
     virtual QELProgressDialog *progressDialog() = 0;
     // Ends a transfer (completes a lock that came meanwhile).
     virtual void onCrytoWorkerCompleted() = 0;
+
+    // Whether a transfer runs, in which case another one does not start (the
+    // host says so to the user). False when a new transfer may start.
+    virtual bool refuseWhileTransferring() { return false; }
+
+    // Drops on the vault views. Vault items, named by their full paths, are
+    // copied (or moved) into the container; local files and folders are
+    // encrypted into it (and their sources removed after a move). The host
+    // asks its questions, shows progress and commits.
+    virtual void dropItemsOnContainer(QELItemContainer *container, const QStringList &paths,
+                                      bool move)
+    {
+        Q_UNUSED(container)
+        Q_UNUSED(paths)
+        Q_UNUSED(move)
+    }
+    virtual void dropFilesOnContainer(QELItemContainer *container, const QStringList &paths,
+                                      bool move)
+    {
+        Q_UNUSED(container)
+        Q_UNUSED(paths)
+        Q_UNUSED(move)
+    }
 
     // Refreshes after a change.
     virtual void onLocalFileSystemChanged(const QString &path) = 0;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <cstdio>
 
+#include "browser/itemviewdrop.h"
 #include "browser/qelview.h"
 #include "core/qellogger.h"
 #include "engine/qelitem.h"
@@ -90,6 +91,18 @@ void QELListView::dragLeaveEvent(QDragLeaveEvent *event)
 {
     event->accept();
     QListView::dragLeaveEvent(event);
+}
+
+void QELListView::dragMoveEvent(QDragMoveEvent *event)
+{
+    QListView::dragMoveEvent(event);
+    ItemViewDrop::dragMove(this, event, true);
+}
+
+void QELListView::dropEvent(QDropEvent *event)
+{
+    QListView::dropEvent(event);
+    ItemViewDrop::drop(this, mainWindow, event, true, &moveOnDrop);
 }
 
 void QELListView::execDrag(QDrag *drag)

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "browser/localfilesystemmodel.h"
+#include "browser/itemviewdrop.h"
 #include "browser/qelview.h"
 #include "core/qellogger.h"
 #include "engine/qelitem.h"
@@ -116,6 +117,18 @@ void QELTreeView::dragLeaveEvent(QDragLeaveEvent *event)
 {
     event->accept();
     QTreeView::dragLeaveEvent(event);
+}
+
+void QELTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    QTreeView::dragMoveEvent(event);
+    ItemViewDrop::dragMove(this, event, false);
+}
+
+void QELTreeView::dropEvent(QDropEvent *event)
+{
+    QAbstractItemView::dropEvent(event);
+    ItemViewDrop::drop(this, mainWindow, event, false, &moveOnDrop);
 }
 
 void QELTreeView::execDrag(QDrag *drag)

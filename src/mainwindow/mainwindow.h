@@ -294,6 +294,34 @@ public:
     QAbstractItemModel *activePane() const { return activePaneModel; }
     // The watcher of the decrypted copies opened in other programs.
     QELFileWatcher *openedCopiesWatcher() const { return fileWatcher; }
+    // --- item operations (mainwindow_delete.cpp, mainwindow_folders.cpp,
+    // mainwindow_rename.cpp, mainwindow_clipboard.cpp, mainwindow_drops.cpp)
+    // Whether Paste can run now: copied or cut items on the clipboard, a
+    // container that takes them, none of them going into itself, below
+    // itself or into the folder it is in.
+    bool canPasteItems() const;
+    // The full paths on the clipboard and whether they were cut.
+    static QStringList clipboardItemPaths(bool *cut = nullptr);
+    // Test seam: while set, the name dialogs of New Folder and Rename ask
+    // this function (false: cancelled).
+    using NameAsker = std::function<bool(const QString &label, const QString &start,
+                                         QString *name)>;
+    static void setNameAsker(NameAsker asker);
+    // Test seam: while set, Move to Folder asks this function for the full
+    // path of the folder chosen in the vault (empty: cancelled).
+    using FolderPicker = std::function<QString(QELVault *vault)>;
+    static void setFolderPicker(FolderPicker picker);
+    // Drops on the vault views: vault items (full paths) or local files
+    // copied, or moved when 'move', into the container. Refused while
+    // another transfer runs.
+    void dropItemsOnContainer(QELItemContainer *container, const QStringList &paths,
+                              bool move) override;
+    void dropFilesOnContainer(QELItemContainer *container, const QStringList &paths,
+                              bool move) override;
+    // Test seam: where the vault list (filesystem.dat) is written.
+    void setSettingsFolderPath(const QString &path) { settingsDir = path; }
+    // True, after a plain box that says why, while a transfer runs.
+    bool refuseWhileTransferring() override;
 
     // The process-wide login state (MainWindow::key, MainWindow::mountType,
     // ...) is inherited from MainWindowState.
@@ -363,6 +391,16 @@ public slots:
     // Saves the vault list after a restore and shows the vaults.
     void updateRestore();
     void backupVaultProgress(qint64 value);
+    // item operations
+    void on_actionDeleteItem_triggered();
+    void on_actionNew_Folder_triggered();
+    void on_actionRemove_Folder_triggered();
+    void on_actionRenameItem_triggered();
+    void on_actionCopyItem_triggered();
+    void on_actionCutItem_triggered();
+    void on_actionPasteItem_triggered();
+    void on_actionMoveItem_triggered();
+    void on_actionSelectAll_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -419,7 +457,6 @@ private:
     QTimer *autoLockTimer = nullptr;
     QTimer *usbPollTimer = nullptr;
     QFileSystemModel *localDirModel = nullptr;
-    QList<QELItem *> clipboardItems;
     QString settingsDir;
     QString configFile;
     QString dataLocation;
@@ -472,6 +509,21 @@ private:
     void archiveTaskEnded();
     int archiveTasks = 0;
     static FileChooser fileChooser;
+    // Item operations: the name dialog, the items of a delete, the copy and
+    // move of vault items between containers.
+    bool askItemName(const QString &label, const QString &start, QString *name);
+    bool deleteVault(QELVault *vault);
+    // Copies or moves the vault items named by their full paths into the
+    // container, asking before a same-named child is replaced; commits each
+    // source and the target, and names in one message at the end the items
+    // that could not be copied or moved. Runs as a transfer (busy).
+    // 'dropQuestion': the drop's replace question (" Yes ", "Yes to All",
+    // " No ") in place of Paste's (" Yes " replaces this and every later
+    // clash). False when it was cancelled or stopped by the lock.
+    bool transferItems(const QStringList &paths, QELItemContainer *target, bool move,
+                       const QString &label, bool dropQuestion);
+    static NameAsker nameAsker;
+    static FolderPicker folderPicker;
     friend class WindowTransferPrompter;
 
     // The inactivity watch.

@@ -23,10 +23,7 @@ void MainWindow::on_treeView_clicked(const QModelIndex &index)
     in.displayed = selection.displayed;
     in.canCopy = selection.canCopyItems();
     in.canCut = selection.canCutItems();
-    // Pasting in-app items needs a copied selection and a container that
-    // takes files.
-    in.canPaste =
-        !clipboardItems.isEmpty() && selection.parentItem() && selection.parentItem()->canAddFile();
+    in.canPaste = canPasteItems();
     const QAbstractItemModel *model = ui->qelViewStackedWidget->currentIndex() == 0
                                           ? ui->treeView->model()
                                           : ui->listView->model();

@@ -17,6 +17,7 @@
 #include "core/qelstickmanager.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
+#include "mainwindow/itemselection.h"
 #include "mainwindow/mainwindowform.h"
 
 namespace
@@ -208,11 +209,10 @@ void MainWindow::updateActions(QELItemContainer *container)
     ui->actionDeleteItem->setVisible(isUnlocked);
     ui->actionRemove_Vault->setEnabled(selection.size() == 1 &&
                                        selection.first()->GetClassID() == 3);
-    // Hook: Copy, Cut and Paste follow the item operations' tests once they
-    // are part of the program.
-    ui->actionCopyItem->setEnabled(false);
-    ui->actionCutItem->setEnabled(false);
-    ui->actionPasteItem->setEnabled(false);
+    const bool copyable = ItemSelection::canCopy(selection);
+    ui->actionCopyItem->setEnabled(copyable);
+    ui->actionCutItem->setEnabled(copyable);
+    ui->actionPasteItem->setEnabled(canPasteItems());
     ui->actionMoveHome->setEnabled(container->GetClassID() != 7);
     ui->actionMoveItem->setEnabled(ui->actionCutItem->isEnabled());
     ui->actionMoveBack->setEnabled(historyIndex > 0);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 
 #include "core/fileutils.h"
 #include "engine/qelfile.h"
@@ -22,12 +23,13 @@ public:
 
     static QELKey key() { return TestSupport::patternKey(); }
 
-    QELVault *vault(const QString &name)
+    QELVault *vault(const QString &name, const QELKey &vaultKey = key(),
+                    QELCipher cipher = QELCipherAES512)
     {
         const QString folder = m_dir.path() + "/vault" + QString::number(++m_n);
         QDir().mkpath(folder);
         auto *v = static_cast<QELVault *>(
-            QELFileSystem::getInstance()->addVault(name, folder, QELCipherAES512, key()));
+            QELFileSystem::getInstance()->addVault(name, folder, cipher, vaultKey));
         v->heartbeatTimer()->stop();
         v->setLoaded(true);
         return v;
@@ -59,6 +61,34 @@ public:
         const QByteArray data = TestSupport::readAll(out);
         QFile::remove(out);
         return data;
+    }
+
+    // Everything below the container by its path relative to it: folders
+    // as "<folder>", files with their plain content.
+    QMap<QString, QByteArray> contents(QELItemContainer *container, const QString &prefix = {})
+    {
+        QMap<QString, QByteArray> out;
+        for (int i = 0; i < container->getItemCount(); ++i) {
+            QELItem *item = container->getItemAt(i);
+            const QString path = prefix + item->GetName();
+            if (auto *f = qobject_cast<QELFile *>(item)) {
+                out.insert(path, plain(f));
+            } else if (auto *c = qobject_cast<QELItemContainer *>(item)) {
+                out.insert(path, "<folder>");
+                out.unite(contents(c, path + "/"));
+            }
+        }
+        return out;
+    }
+
+    // The vault read again from its index on disk.
+    static bool reload(QELVault *vault)
+    {
+        vault->unload();
+        if (vault->load() != 0)
+            return false;
+        vault->setLoaded(true);
+        return true;
     }
 
     QString path() const { return m_dir.path(); }
