@@ -65,6 +65,7 @@ bool UpdateDownloader::start(const QUrl &url)
     m_written = 0;
     m_packageUrl = url;
     m_url = url;
+    m_packageFinal = QUrl();
     if (!isHttps(url)) {
         m_error = tr("The download address \"%1\" is not a secure (https) address.")
                       .arg(url.toDisplayString());
@@ -184,6 +185,7 @@ void UpdateDownloader::onFinished()
         return;
     }
     // Then the signature, under the same rules.
+    m_packageFinal = m_url;
     m_signature = true;
     m_redirects = 0;
     m_written = 0;

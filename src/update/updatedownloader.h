@@ -45,7 +45,7 @@ public:
     QString packagePath() const;
     QString signaturePath() const;
     // The address the package finally came from.
-    QUrl finalUrl() const { return m_url; }
+    QUrl finalUrl() const { return m_packageFinal; }
     QString errorString() const { return m_error; }
 
     // Test seam: a lower cap for the package.
@@ -72,6 +72,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     QUrl m_packageUrl; // what was asked for
     QUrl m_url;        // the address being fetched, after redirects
+    QUrl m_packageFinal;
     bool m_signature = false;
     int m_redirects = 0;
     qint64 m_written = 0;

@@ -144,8 +144,11 @@ int UpdateInstaller::verifyAndUnpack(const UpdateSignature &signature, const QSt
         *error = tr("The process failed to install.");
         return UnpackFailed;
     }
+    // The program folder's own manifest, when the package carries one, is a
+    // second check of what is about to be installed.
     const QString bundle = unpackFolder + QStringLiteral("/Vantrel.app");
-    if (QFileInfo(bundle).isDir() && signature.verifyFolder(bundle) != UpdateSignature::Ok) {
+    if (QFileInfo(bundle + QLatin1Char('/') + QLatin1String(UpdateSignature::ManifestDir)).exists() &&
+        signature.verifyFolder(bundle) != UpdateSignature::Ok) {
         QELLOG(Error) << "the unpacked program" << bundle << "failed its signature check";
         *error = tr("Download signature failed.");
         return SignatureFailed;

@@ -12,8 +12,9 @@ class UpdateSignature;
 //
 // verifyAndUnpack() verifies the whole package against its detached
 // signature and unpacks the very bytes it verified (one open file, read
-// twice), so a package that is not the maker's is never parsed; a signed
-// program folder inside it ("Vantrel.app") must then pass its own manifest.
+// twice), so a package that is not the maker's is never parsed; a program
+// folder inside it ("Vantrel.app") that carries a signed manifest must then
+// pass it as well.
 //
 // install() replaces program files so that a failure never leaves a half
 // installed program: every new file is first written beside its target and
