@@ -33,11 +33,24 @@ void HttpHelper::reset()
     responseText.clear();
     errorText.clear();
     errorCode = 0;
+    m_tooLarge = false;
 }
 
 void HttpHelper::started(QNetworkReply *reply)
 {
     m_reply = reply;
+    if (m_maxSize > 0) {
+        connect(reply, &QNetworkReply::downloadProgress, this,
+                [this, reply](qint64 received, qint64 total) {
+                    if (reply != m_reply || (received <= m_maxSize && total <= m_maxSize))
+                        return;
+                    dropReply();
+                    responseText.clear();
+                    m_tooLarge = true;
+                    errorCode = QNetworkReply::UnknownContentError;
+                    errorText = tr("The reply is larger than expected");
+                });
+    }
     if (m_timeOut > 0)
         m_timer.start(int(qMin<quint64>(m_timeOut, quint64(std::numeric_limits<int>::max()))));
 }
@@ -91,6 +104,11 @@ void HttpHelper::setProxy(const QNetworkProxy &proxy)
 void HttpHelper::setTimeOut(quint64 ms)
 {
     m_timeOut = ms;
+}
+
+void HttpHelper::setMaxResponseSize(qint64 bytes)
+{
+    m_maxSize = qMax<qint64>(0, bytes);
 }
 
 void HttpHelper::dropReply()

@@ -34,6 +34,11 @@ public:
     void abort();
     // Milliseconds for the requests started afterwards; 0 means none.
     void setTimeOut(quint64 ms);
+    // The largest body the requests started afterwards may receive; 0 means
+    // no limit. A larger reply is aborted and fails with
+    // UnknownContentError, and responseTooLarge() is then true.
+    void setMaxResponseSize(qint64 bytes);
+    bool responseTooLarge() const { return m_tooLarge; }
 
     // The result of the last request.
     QString responseText;
@@ -53,6 +58,8 @@ private:
     QNetworkAccessManager *m_manager;
     QNetworkReply *m_reply = nullptr;
     quint64 m_timeOut = 0;
+    qint64 m_maxSize = 0;
+    bool m_tooLarge = false;
     // One timer for the helper: restarted by every request and stopped when
     // it ends, so a late tick never aborts a later request.
     QTimer m_timer;

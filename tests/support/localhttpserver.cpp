@@ -108,10 +108,15 @@ void LocalHttpServer::serve(QTcpSocket *socket)
             if (!guard)
                 return;
             QByteArray out = "HTTP/1.1 " + QByteArray::number(resp.status) + " Status\r\n";
+            for (const auto &h : resp.headers)
+                out += h.first + ": " + h.second + "\r\n";
+            const qint64 length = resp.declaredLength >= 0 ? resp.declaredLength
+                                                           : qint64(resp.body.size());
             out += "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                   QByteArray::number(resp.body.size()) + "\r\n\r\n" + resp.body;
+                   QByteArray::number(length) + "\r\n\r\n" + resp.body;
             guard->write(out);
-            guard->disconnectFromHost();
+            if (length <= resp.body.size())
+                guard->disconnectFromHost();
         };
         if (resp.delayMs > 0)
             QTimer::singleShot(resp.delayMs, this, send);

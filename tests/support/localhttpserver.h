@@ -28,6 +28,11 @@ public:
         QByteArray body;
         int delayMs = 0;    // answer after this long
         bool answer = true; // false: keep the connection open, never answer
+        // Extra header lines ("Location", ...).
+        QList<QPair<QByteArray, QByteArray>> headers;
+        // When set, the Content-Length announced instead of the body's size;
+        // a larger one leaves the body unfinished and the connection open.
+        qint64 declaredLength = -1;
     };
     using Handler = std::function<Response(const Request &)>;
 

@@ -1,0 +1,1 @@
+vantrel_fuzz_target(packedfolder SOURCES ${_src}/update/foldercompressor.cpp)
