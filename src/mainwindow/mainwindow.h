@@ -276,9 +276,6 @@ public:
 
     // --- one transfer at a time, the inactivity watch (mainwindow_transferguard.cpp,
     // mainwindow_messages.cpp)
-    // True, after telling the user, when a transfer runs: a command that
-    // would start another one stops there.
-    bool refuseWhileTransferring();
     // Restarts the inactivity timer on the user's input anywhere in the
     // program (made with the timer).
     void watchUserInput();
@@ -320,7 +317,8 @@ public:
                               bool move) override;
     // Test seam: where the vault list (filesystem.dat) is written.
     void setSettingsFolderPath(const QString &path) { settingsDir = path; }
-    // True, after a plain box that says why, while a transfer runs.
+    // True, after a plain box that says why, while a transfer runs: a
+    // command that would start another one stops there.
     bool refuseWhileTransferring() override;
 
     // The process-wide login state (MainWindow::key, MainWindow::mountType,

@@ -30,15 +30,6 @@ QStringList mountPoints()
 }
 } // namespace
 
-bool MainWindow::refuseWhileTransferring()
-{
-    if (!isTransferBusy())
-        return false;
-    plainMessage(QMessageBox::Warning, windowTitle(),
-                 tr("Please wait until the current transfer of files has finished."));
-    return true;
-}
-
 bool MainWindow::deleteVault(QELVault *vault)
 {
     QELFileSystem *root = QELFileSystem::getInstance();

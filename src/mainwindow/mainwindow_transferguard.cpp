@@ -16,8 +16,7 @@ bool MainWindow::refuseWhileTransferring()
     if (!running)
         return false;
     plainMessage(QMessageBox::Information, windowTitle(),
-                 tr("Please wait until the files being encrypted or decrypted are done, or "
-                    "cancel that first."));
+                 tr("Please wait until the current transfer of files has finished."));
     return true;
 }
 
