@@ -153,12 +153,12 @@ void TestQELSettings::damagedFile()
     QVERIFY(!s.hasValue(QStringLiteral("Settings/old")));
     for (const QString &name : everyType().keys())
         QVERIFY2(!s.hasValue(QStringLiteral("Settings/") + name), qPrintable(name));
-    // The damaged file itself is kept aside for the user to rescue, and the
-    // next write makes a new one.
-    QVERIFY(!QFileInfo::exists(file));
+    // The damaged file itself is kept aside for the user to rescue; a file
+    // of defaults takes its place, so the next start is no first start.
     QCOMPARE(readAll(file + QStringLiteral(".damaged")), bytes);
-    QCOMPARE(s.write(), 0);
+    QVERIFY(QFileInfo::exists(file));
     QCOMPARE(s.read(), 0);
+    QVERIFY(!s.hasValue(QStringLiteral("Settings/old")));
     QCOMPARE(readAll(file + QStringLiteral(".damaged")), bytes);
 }
 
