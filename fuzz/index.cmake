@@ -1,6 +1,6 @@
 # The vault with its item tree pulls in most of the engine and a few core
 # services (file utilities, the drive table) that the widgets libraries serve.
-find_package(Qt5 5.15 REQUIRED COMPONENTS Gui Widgets Concurrent)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Gui Widgets Concurrent Network)
 set(_index_sources)
 foreach(_f engine/qelvault engine/qelitem engine/qelitemcontainer engine/qelfile engine/qelfolder
         engine/qelfilesystem engine/qelfilesystementry engine/qelvaulttype engine/qelvaultversion
@@ -12,4 +12,4 @@ foreach(_f engine/qelvault engine/qelitem engine/qelitemcontainer engine/qelfile
     list(APPEND _index_sources ${_src}/${_f}.cpp)
 endforeach()
 vantrel_fuzz_target(index SOURCES ${_index_sources}
-                    LIBS Qt5::Gui Qt5::Widgets Qt5::Concurrent)
+                    LIBS Qt5::Gui Qt5::Widgets Qt5::Concurrent Qt5::Network)

@@ -328,13 +328,23 @@ void QELSettings::keepDamagedFile()
 {
     const QString aside = fileName + QStringLiteral(".damaged");
     QFile::remove(aside);
-    if (QFile::rename(fileName, aside))
-        QELLOG(Error) << "the settings file is damaged; default settings are used and the file "
-                         "is kept as"
-                      << aside;
-    else
+    if (!QFile::rename(fileName, aside)) {
         QELLOG(Error) << "the settings file is damaged; default settings are used, and it could "
                          "not be moved aside";
+        return;
+    }
+    QELLOG(Error) << "the settings file is damaged; default settings are used and the file "
+                     "is kept as"
+                  << aside;
+    // A settings file stays in its place (the defaults): without one the next
+    // start would take this for a first start.
+    const QMap<QString, QVariant> keep = values;
+    const bool wasDirty = dirty;
+    values.clear();
+    if (write() != 0)
+        QELLOG(Error) << "no new settings file could be written";
+    values = keep;
+    dirty = wasDirty;
 }
 
 int QELSettings::read()

@@ -42,8 +42,8 @@ public:
     // Replaces the values by the file's content. 0 when the file was read or
     // does not exist (empty settings); 1 when it cannot be opened or is
     // damaged or truncated, and the settings are then empty, never partial.
-    // A damaged file is moved aside to "<file>.damaged" (the next write
-    // makes a new one) and the log says so.
+    // A damaged file is moved aside to "<file>.damaged", a file of default
+    // (no) settings takes its place, and the log says so.
     int read();
     // Saves the values through a temporary file that replaces the old one
     // only when everything was written and synced: 0, or 1 with the old file

@@ -308,8 +308,11 @@ void QELCryptoFile::removeStaleSiblings(const QString &target)
     const QRegularExpression pattern(QStringLiteral("^\\.") +
                                      QRegularExpression::escape(info.fileName()) +
                                      QStringLiteral("\\.[0-9a-f]{8}\\.tmp$"));
-    const QDir folder = info.absoluteDir();
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // A vault folder may hold many files: filtered and unsorted.
+    const QDir folder(info.absolutePath(), QStringLiteral(".") + info.fileName() +
+                                               QStringLiteral(".*.tmp"),
+                      QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = folder.entryList();
     for (const QString &name : names) {
         if (!pattern.match(name).hasMatch())
             continue;

@@ -253,6 +253,9 @@ int QELVault::load()
     const int r = QELContainerIO::read(idx, key, &payload, &headerCipher, &version);
     if (r != 0) {
         QELLOG(Error) << "could not read index file. crypto read returned" << r;
+        // The drive failed to give the index back: a read error, not damage.
+        if (r == 15)
+            throw QELException(indexError("The vault index could not be read from the drive."));
         return r == 4 ? 12 : 1;
     }
     if (version > 1)

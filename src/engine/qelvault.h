@@ -44,8 +44,8 @@ public:
     // Writes index.dat: 0 written, 1 not written (the old index stays).
     virtual int save();
     // Reads index.dat: 0 loaded, 12 wrong key, 1 other failure. Throws
-    // QELException for an index it cannot use; the vault then holds no items
-    // and is not loaded.
+    // QELException for an index it cannot use or cannot read (an I/O error);
+    // the vault then holds no items and is not loaded.
     virtual int load();
     virtual bool isVaultIdxExisting() const;
     virtual int getVaultItemCount(QELItemContainer *container);

@@ -492,11 +492,11 @@ bool QELRegister::registerStick()
     // What this call made, taken back when a later step fails so that Next
     // can be pressed again.
     QList<QELVault *> made;
-    QStringList madeFolders;
+    // Takes back only folders this call made, never another file system.
+    SetupJournal madeFolders;
     QELFileSystem *root = QELFileSystem::getInstance();
     auto createFolder = [&](const QString &path) {
-        if (!QFileInfo::exists(path))
-            madeFolders << path;
+        madeFolders.makeFolder(path);
         makeVaultFolder(path);
     };
     auto newVault = [&](const QString &name, const QString &folder) {
@@ -510,8 +510,7 @@ bool QELRegister::registerStick()
     auto fail = [&] {
         for (QELVault *vault : qAsConst(made))
             dropVault(vault);
-        for (int i = madeFolders.size() - 1; i >= 0; --i)
-            FileUtils::remove(madeFolders.at(i), false);
+        madeFolders.rollback();
         MainWindowState::key = previous;
         return false;
     };

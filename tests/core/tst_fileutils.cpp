@@ -66,6 +66,8 @@ private slots:
     void copyOverTarget();
     void copyWithEventsCodes();
     void renameOverTarget();
+    void regularFilesOnly();
+    void privateFolder();
 
     // names, sizes, dates
     void uuidFileNames_data();
@@ -86,6 +88,60 @@ private slots:
     void mountPoints();
     void unreadableMountTable();
 };
+
+// A FIFO (or a link to one) is refused at once, never waited on; a regular
+// file opens, also through a link.
+void TestFileUtils::regularFilesOnly()
+{
+    TempDir tmp;
+    const QString plain = tmp.file(QStringLiteral("plain.txt"));
+    QVERIFY(makeFile(plain, "content"));
+    QVERIFY(QFile::link(plain, tmp.file(QStringLiteral("to-plain"))));
+    const QString fifo = tmp.file(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::link(fifo, tmp.file(QStringLiteral("to-pipe"))));
+
+    for (const QString &name : {QStringLiteral("plain.txt"), QStringLiteral("to-plain")}) {
+        QFile f;
+        QVERIFY2(FileUtils::openRegularFile(f, tmp.file(name)), qPrintable(name));
+        QCOMPARE(f.readAll(), QByteArray("content"));
+        QVERIFY(FileUtils::isRegularFile(tmp.file(name)));
+    }
+    for (const QString &name :
+         {QStringLiteral("pipe"), QStringLiteral("to-pipe"), QStringLiteral("missing")}) {
+        QFile f;
+        QString error;
+        QVERIFY2(!FileUtils::openRegularFile(f, tmp.file(name), &error), qPrintable(name));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!f.isOpen());
+        QVERIFY(!FileUtils::isRegularFile(tmp.file(name)));
+    }
+}
+
+// The settings folder is the user's alone, whether it is made now or was
+// there; never through a link standing in its place.
+void TestFileUtils::privateFolder()
+{
+    TempDir tmp;
+    const QString made = tmp.file(QStringLiteral("a/b/Vantrel Settings"));
+    QVERIFY(FileUtils::makePrivatePath(made));
+    QCOMPARE(QFileInfo(made).permissions() & 0x0077, QFile::Permissions());
+
+    const QString existing = tmp.file(QStringLiteral("old"));
+    QVERIFY(QDir().mkpath(existing));
+    QCOMPARE(::chmod(QFile::encodeName(existing).constData(), 0755), 0);
+    QVERIFY(FileUtils::makePrivatePath(existing));
+    QCOMPARE(QFileInfo(existing).permissions() & 0x0077, QFile::Permissions());
+
+    const QString shared = tmp.file(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(shared));
+    QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 0755), 0);
+    QVERIFY(QFile::link(shared, tmp.file(QStringLiteral("link"))));
+    FileUtils::makePrivatePath(tmp.file(QStringLiteral("link")));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(shared).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0755);
+}
 
 void TestFileUtils::cleanup()
 {

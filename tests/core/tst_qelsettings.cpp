@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include "core/qelsettings.h"
@@ -53,6 +54,7 @@ private slots:
     void dirtyProtocol();
     void failedWriteKeepsOldFile();
     void fullDiskAtTheLastBytesKeepsOldFile();
+    void everyReadableTypeRoundTrips();
     void ownerOnlyFile();
     void writeIntoMissingFolder();
     void groupsAndFullKeys();
@@ -153,12 +155,12 @@ void TestQELSettings::damagedFile()
     QVERIFY(!s.hasValue(QStringLiteral("Settings/old")));
     for (const QString &name : everyType().keys())
         QVERIFY2(!s.hasValue(QStringLiteral("Settings/") + name), qPrintable(name));
-    // The damaged file itself is kept aside for the user to rescue, and the
-    // next write makes a new one.
-    QVERIFY(!QFileInfo::exists(file));
+    // The damaged file itself is kept aside for the user to rescue; a file
+    // of defaults takes its place, so the next start is no first start.
     QCOMPARE(readAll(file + QStringLiteral(".damaged")), bytes);
-    QCOMPARE(s.write(), 0);
+    QVERIFY(QFileInfo::exists(file));
     QCOMPARE(s.read(), 0);
+    QVERIFY(!s.hasValue(QStringLiteral("Settings/old")));
     QCOMPARE(readAll(file + QStringLiteral(".damaged")), bytes);
 }
 
@@ -254,6 +256,39 @@ void TestQELSettings::fullDiskAtTheLastBytesKeepsOldFile()
     QCOMPARE(readAll(file), before);
     QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("config.dat")});
+}
+
+// Beyond the types the keys use, the reader takes the plain numbers and
+// string lists back; a value of any other type is not written at all, so the
+// file never holds what its reader refuses.
+void TestQELSettings::everyReadableTypeRoundTrips()
+{
+    TempDir tmp;
+    const QString file = tmp.file(QStringLiteral("config.dat"));
+    Values values = everyType();
+    values.insert(QStringLiteral("u"), QVariant(uint(4000000000u)));
+    values.insert(QStringLiteral("ll"), QVariant(qlonglong(-5) << 40));
+    values.insert(QStringLiteral("ull"), QVariant(qulonglong(7) << 60));
+    values.insert(QStringLiteral("dbl"), QVariant(2.5));
+    values.insert(QStringLiteral("sl"), QStringList{QStringLiteral("a"), QString(), QStringLiteral("c")});
+    values.insert(QStringLiteral("nulls"), QVariant(QString()));
+    values.insert(QStringLiteral("utc"), QDateTime(QDate(1999, 12, 31), QTime(23, 59), Qt::UTC));
+    QELSettings out;
+    out.setFileName(file);
+    fill(out, values);
+    fill(out, {{QStringLiteral("rect"), QRect(1, 2, 3, 4)}});
+    QCOMPARE(out.write(), 0);
+
+    QELSettings in;
+    in.setFileName(file);
+    QCOMPARE(in.read(), 0);
+    in.beginGroup(QStringLiteral("Settings"));
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        QCOMPARE(in.value(it.key()).userType(), it.value().userType());
+        QCOMPARE(in.value(it.key()), it.value());
+    }
+    QVERIFY(!in.hasValue(QStringLiteral("Settings/rect")));
+    in.endGroup();
 }
 
 // The settings hold the password hint: the file is the user's alone, also
