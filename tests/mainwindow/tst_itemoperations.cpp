@@ -15,6 +15,7 @@
 
 #include "browser/localfilesystemmodel.h"
 #include "browser/qelfilesystemmodel.h"
+#include "browser/qelsearchmodel.h"
 #include "browser/qelview.h"
 #include "browser/vaultfixture.h"
 #include "dialogs/dialogsession.h"
@@ -110,6 +111,9 @@ private slots:
     void deleteFiles_data();
     void deleteFiles();
     void deleteVaultsAsksEachAndKeepsForeignFiles();
+    void deleteSearchSelection_data();
+    void deleteSearchSelection();
+    void dropBetweenVaultsOfOtherKeyRefused();
     void vaultFolderRefusals_data();
     void vaultFolderRefusals();
     void vaultFileNames_data();
@@ -302,6 +306,75 @@ void TestItemOperations::deleteVaultsAsksEachAndKeepsForeignFiles()
     QVERIFY(QFileInfo::exists(workFolder + "/index.dat"));
     QVERIFY(VaultFixture::reload(work));
     QCOMPARE(m_fx->contents(work), Contents({{"inside.txt", "secret"}}));
+}
+
+void TestItemOperations::deleteSearchSelection_data()
+{
+    QTest::addColumn<int>("vaultAnswer");
+    QTest::newRow("vault kept") << 0;
+    QTest::newRow("vault deleted") << 1;
+}
+
+// Search hits of a vault and of a file in another vault: the file is asked
+// about like any selection, before anything goes, and whatever is deleted,
+// every vault concerned and the vault list are saved to match.
+void TestItemOperations::deleteSearchSelection()
+{
+    QFETCH(int, vaultAnswer);
+    QELFileSystem *root = QELFileSystem::getInstance();
+    QELVault *x = m_fx->vault("X");
+    QELVault *y = m_fx->vault("Y");
+    add(x, "in x", "x");
+    QELItemContainer *f = m_fx->folder(y, "F");
+    QELFile *hit = add(f, "hit", "h");
+    add(f, "other", "o");
+    for (QELVault *v : {x, y}) {
+        QCOMPARE(v->save(), 0);
+        root->addVaultItem(v);
+    }
+    show(m_window, root);
+    auto *search = new QELSearchModel(m_window);
+    search->setItemList({x, hit});
+    QTreeView *view = m_window->form()->treeView;
+    view->setModel(search);
+    view->selectAll();
+    QCOMPARE(m_window->getSelectedItems().size(), 2);
+    m_answer = [&](const QString &text, const QStringList &) {
+        return text.contains("vault titled") ? vaultAnswer : 1;
+    };
+    m_window->on_actionDeleteItem_triggered();
+    QCOMPARE(m_boxes.size(), 2);
+    QVERIFY(m_boxes.first().contains("selected item(s)"));
+
+    QVERIFY(VaultFixture::reload(y));
+    QCOMPARE(m_fx->contents(y), Contents({{"F", "<folder>"}, {"F/other", "o"}}));
+    const QStringList listed = entryNames(storedList(m_settings + "/filesystem.dat"));
+    if (vaultAnswer == 1) {
+        QCOMPARE(listed, QStringList({"Y"}));
+        QCOMPARE(root->getItemCount(), 1);
+    } else {
+        QVERIFY(listed.isEmpty()); // the list did not change and was not written
+        QVERIFY(VaultFixture::reload(x));
+        QCOMPARE(m_fx->contents(x), Contents({{"in x", "x"}}));
+    }
+}
+
+// Vault items dropped on a vault of another password: nothing moves, the
+// user is told, and every file in both vaults still reads back.
+void TestItemOperations::dropBetweenVaultsOfOtherKeyRefused()
+{
+    QELVault *a = m_fx->vault("A");
+    QELVault *b = m_fx->vault("B", TestSupport::patternKey(11));
+    add(a, "a", "from a");
+    add(b, "b", "from b");
+    QCOMPARE(a->save(), 0);
+    QCOMPARE(b->save(), 0);
+    m_window->dropItemsOnContainer(b, {"A/a"}, true);
+    QCOMPARE(questions("same password and encryption method"), 1);
+    QVERIFY(VaultFixture::reload(a));
+    QVERIFY(VaultFixture::reload(b));
+    QCOMPARE(m_fx->contents(a), Contents({{"a", "from a"}}));
+    QCOMPARE(m_fx->contents(b), Contents({{"b", "from b"}}));
 }
 
 void TestItemOperations::vaultFolderRefusals_data()
