@@ -140,6 +140,8 @@ private slots:
     void moveFailureLeavesBothSides();
     void moveToFolder();
     void barInNameIsNotCopied();
+    void lockDuringPasteEndsCleanly();
+    void selectAll();
     void oneTransferAtATime();
 
     void copyLocal_data();
@@ -973,6 +975,74 @@ void TestItemOperations::barInNameIsNotCopied()
     QCOMPARE(questions("holds the character |"), 1);
     show(m_window, a);
     QVERIFY(!m_window->canPasteItems());
+}
+
+// The window locks at a replace question in the middle of a paste: nothing
+// more is copied, what was copied is saved, and the vaults are unloaded
+// once the paste has ended.
+void TestItemOperations::lockDuringPasteEndsCleanly()
+{
+    QELVault *v = m_fx->vault("V");
+    const QString folder = v->getFullPhysicalVaultPath();
+    QELItemContainer *from = m_fx->folder(v, "from");
+    QELItemContainer *to = m_fx->folder(v, "to");
+    QELFile *one = add(from, "1", "new 1");
+    QELFile *two = add(from, "2", "new 2");
+    QELFile *three = add(from, "3", "new 3");
+    add(to, "2", "old 2");
+    QCOMPARE(v->save(), 0);
+    show(m_window, from);
+    selectItems(m_window, {one, two, three});
+    m_window->on_actionCopyItem_triggered();
+    show(m_window, to);
+    bool loadedAtLock = false;
+    m_answer = [&](const QString &, const QStringList &) {
+        m_window->on_actionLock_triggered();
+        loadedAtLock = v->isLoaded(); // kept while the paste runs
+        return -1;
+    };
+    m_window->on_actionPasteItem_triggered();
+    QVERIFY(loadedAtLock);
+    QVERIFY(!m_window->isTransferBusy());
+    QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
+
+    auto *again = m_fx->vault("V");
+    again->setFullPhysicalVaultPath(folder);
+    QVERIFY(VaultFixture::reload(again));
+    QCOMPARE(m_fx->contents(static_cast<QELItemContainer *>(again->getItem("/to"))),
+             Contents({{"1", "new 1"}, {"2", "old 2"}}));
+}
+
+// Select All in a vault contents view selects every row and sets the Edit
+// actions for it; in the local list, vault Copy and Cut go off.
+void TestItemOperations::selectAll()
+{
+    QELVault *v = m_fx->vault("V");
+    m_fx->folder(v, "F");
+    add(v, "a", "a");
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window->activateWindow();
+    show(m_window, v);
+    m_window->form()->treeView->setFocus();
+    QTRY_VERIFY(m_window->form()->treeView->hasFocus());
+    m_window->on_actionSelectAll_triggered();
+    QCOMPARE(m_window->getSelectedItems().size(), 2);
+    MainWindowForm *ui = m_window->form();
+    QVERIFY(ui->actionCopyItem->isEnabled() && ui->actionCutItem->isEnabled());
+    QVERIFY(ui->actionDeleteItem->isEnabled());
+    QVERIFY(!ui->actionPasteItem->isEnabled());
+    QVERIFY(!ui->actionNew_Folder->isEnabled() && !ui->actionAdd_Files->isEnabled());
+
+    auto *model = new LocalFileSystemModel(m_window);
+    model->setObjectName("LocalFileSystemModel");
+    model->setRootPath(m_fx->path());
+    ui->fsTreeView->setModel(model);
+    ui->fsTreeView->setFocus();
+    QTRY_VERIFY(ui->fsTreeView->hasFocus());
+    m_window->on_actionSelectAll_triggered();
+    QVERIFY(!ui->actionCopyItem->isEnabled() && !ui->actionCutItem->isEnabled());
+    QVERIFY(!ui->actionDeleteItem->isEnabled());
 }
 
 // While a transfer runs, no command starts another one.
