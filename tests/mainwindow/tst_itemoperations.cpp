@@ -135,6 +135,8 @@ private slots:
     void pasteAcrossVaults();
     void pasteConflicts_data();
     void pasteConflicts();
+    void pasteOverItsOwnFolderRefused_data();
+    void pasteOverItsOwnFolderRefused();
     void cutPasteTwiceMovesOnce();
     void pasteOfVanishedItemsAndAfterLogin();
     void moveFailureLeavesBothSides();
@@ -821,6 +823,38 @@ void TestItemOperations::pasteConflicts()
     QList<QByteArray> held = now.values();
     std::sort(held.begin(), held.end());
     QCOMPARE(held, QList<QByteArray>({p, q}));
+}
+
+// An item pasted beside the folder of the same name that holds it would
+// replace its own folder: refused, both stay.
+void TestItemOperations::pasteOverItsOwnFolderRefused_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("copy") << false;
+    QTest::newRow("cut") << true;
+}
+
+void TestItemOperations::pasteOverItsOwnFolderRefused()
+{
+    QFETCH(bool, cut);
+    QELVault *v = m_fx->vault("V");
+    QELItemContainer *report = m_fx->folder(v, "report");
+    QELFile *inner = add(report, "report", "inner");
+    add(report, "other", "o");
+    QCOMPARE(v->save(), 0);
+    const Contents before = m_fx->contents(v);
+    show(m_window, report);
+    selectItems(m_window, {inner});
+    if (cut)
+        m_window->on_actionCutItem_triggered();
+    else
+        m_window->on_actionCopyItem_triggered();
+    show(m_window, v);
+    m_answer = [](const QString &, const QStringList &) { return 0; };
+    m_window->on_actionPasteItem_triggered();
+    QCOMPARE(questions("could not be"), 1);
+    QVERIFY(VaultFixture::reload(v));
+    QCOMPARE(m_fx->contents(v), before);
 }
 
 // After a cut-paste the clipboard still names the old places: a second
