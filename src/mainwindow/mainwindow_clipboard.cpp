@@ -69,8 +69,7 @@ bool MainWindow::canPasteItems() const
     if (paths.isEmpty())
         return false;
     auto *target = qobject_cast<QELItemContainer *>(getCurrentItem());
-    if (!target || target->GetClassID() == 1 || target->GetClassID() == 7 ||
-        !target->canAddFile())
+    if (!target || target->GetClassID() == 1 || target->GetClassID() == 7 || !target->canAddFile())
         return false;
     return ItemMoveRules::canTransferAllInto(paths, target->GetFullPath());
 }
@@ -301,8 +300,7 @@ void MainWindow::on_actionMoveItem_triggered()
         picker.setWindowTitle(windowTitle());
         picker.setTreeFolderVault(vault);
         startTimeOut();
-        if (DialogSession::exec(&picker, this, DialogSession::ActivityAndLock) ==
-            QDialog::Accepted)
+        if (DialogSession::exec(&picker, this, DialogSession::ActivityAndLock) == QDialog::Accepted)
             targetPath = picker.getSelectedFolderPath();
     }
     auto *target = qobject_cast<QELItemContainer *>(

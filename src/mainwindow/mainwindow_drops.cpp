@@ -15,9 +15,8 @@ void MainWindow::dropItemsOnContainer(QELItemContainer *container, const QString
     if (!container || paths.isEmpty() || refuseWhileTransferring())
         return;
     stopTimeOut();
-    const QString label = move
-                              ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
-                              : QCoreApplication::translate("MainWindowClass", "Copying Item...");
+    const QString label = move ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
+                               : QCoreApplication::translate("MainWindowClass", "Copying Item...");
     transferItems(paths, container, move,
                   QCoreApplication::translate("MainWindowClass", "Processing Items..."), label,
                   true);

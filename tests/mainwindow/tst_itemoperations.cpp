@@ -256,8 +256,8 @@ void TestItemOperations::deleteFiles()
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY(VaultFixture::reload(v));
     auto *again = static_cast<QELItemContainer *>(v->getItem(QStringLiteral("/F")));
-    const Contents expected = deleted ? Contents{{"d", "D"}}
-                                      : Contents{{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}};
+    const Contents expected =
+        deleted ? Contents{{"d", "D"}} : Contents{{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}};
     QCOMPARE(m_fx->contents(again), expected);
     if (deleted) {
         QCOMPARE(QSet<QString>(m_removed.begin(), m_removed.end()),
@@ -302,7 +302,8 @@ void TestItemOperations::deleteVaultsAsksEachAndKeepsForeignFiles()
     QCOMPARE(questions("selected item(s)"), 0);
     QCOMPARE(root->getItemCount(), 2);
     QVERIFY(root->indexOf(work) >= 0 && root->indexOf(other) >= 0);
-    QCOMPARE(entryNames(storedList(m_settings + "/filesystem.dat")), QStringList({"Work", "Other"}));
+    QCOMPARE(entryNames(storedList(m_settings + "/filesystem.dat")),
+             QStringList({"Work", "Other"}));
     // The user's file and the folder that holds it stay; the vault's own
     // files went.
     QCOMPARE(TestSupport::treeListing(goneFolder), QStringList{"notes of the user.txt"});
@@ -413,8 +414,8 @@ void TestItemOperations::vaultFileNames_data()
     QTest::newRow("sync list") << "synclist.dat" << true;
     QTest::newRow("icon") << "vault.icns" << true;
     QTest::newRow("copy") << "ab/ab0123456789abcdef0123456789abcd" << true;
-    QTest::newRow("copy being written") << "ab/.ab0123456789abcdef0123456789abcd.0badf00d.tmp"
-                                        << true;
+    QTest::newRow("copy being written")
+        << "ab/.ab0123456789abcdef0123456789abcd.0badf00d.tmp" << true;
     QTest::newRow("copy in the wrong folder") << "cd/ab0123456789abcdef0123456789abcd" << false;
     QTest::newRow("user file in a copies folder") << "ab/holiday.jpg" << false;
     QTest::newRow("user file") << "index.dat.txt" << false;
@@ -435,15 +436,28 @@ void TestItemOperations::newFolder_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("created");
     QTest::addColumn<QString>("message");
-    QTest::newRow("plain") << "New" << "New" << "";
-    QTest::newRow("trimmed") << "  x  " << "x" << "";
-    QTest::newRow("blanks only") << "   " << "" << "";
-    QTest::newRow("colon") << "a:b" << "" << "The folder a:b contains characters";
+    QTest::newRow("plain") << "New"
+                           << "New"
+                           << "";
+    QTest::newRow("trimmed") << "  x  "
+                             << "x"
+                             << "";
+    QTest::newRow("blanks only") << "   "
+                                 << ""
+                                 << "";
+    QTest::newRow("colon") << "a:b"
+                           << ""
+                           << "The folder a:b contains characters";
     QTest::newRow("256 characters") << QString(256, 'n') << ""
                                     << "contains characters that are not allowed";
-    QTest::newRow("dot dot") << ".." << "" << "The folder .. contains characters";
-    QTest::newRow("slash") << "a/b" << "" << "contains characters that are not allowed";
-    QTest::newRow("clash with a file") << "NOTES.TXT" << ""
+    QTest::newRow("dot dot") << ".."
+                             << ""
+                             << "The folder .. contains characters";
+    QTest::newRow("slash") << "a/b"
+                           << ""
+                           << "contains characters that are not allowed";
+    QTest::newRow("clash with a file") << "NOTES.TXT"
+                                       << ""
                                        << "A folder with the name you specified already exists";
 }
 
@@ -509,11 +523,16 @@ void TestItemOperations::newLocalFolder_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("made");
     QTest::addColumn<bool>("failure");
-    QTest::newRow("new") << "Fresh" << "shown/Fresh" << false;
-    QTest::newRow("exists") << "Old" << "" << true;
-    QTest::newRow("parent") << "../x" << "" << true;
-    QTest::newRow("below") << "a/b" << "" << true;
-    QTest::newRow("dot dot") << ".." << "" << true;
+    QTest::newRow("new") << "Fresh"
+                         << "shown/Fresh" << false;
+    QTest::newRow("exists") << "Old"
+                            << "" << true;
+    QTest::newRow("parent") << "../x"
+                            << "" << true;
+    QTest::newRow("below") << "a/b"
+                           << "" << true;
+    QTest::newRow("dot dot") << ".."
+                             << "" << true;
 }
 
 // The local pane: the folder goes into the folder the list shows, and a
@@ -590,26 +609,34 @@ void TestItemOperations::rename_data()
     QTest::addColumn<QStringList>("names");
     const QString ext = "The file name extension is going to be changed.";
     const QStringList start = {"Docs", "a.txt", "b.txt", "c.tar.gz"};
-    QTest::newRow("file, same extension") << "a.txt" << " z.txt " << 1 << ""
-                                          << QStringList{"Docs", "b.txt", "c.tar.gz", "z.txt"};
+    QTest::newRow("file, same extension")
+        << "a.txt"
+        << " z.txt " << 1 << "" << QStringList{"Docs", "b.txt", "c.tar.gz", "z.txt"};
     QTest::newRow("extension in other case, yes")
-        << "a.txt" << "a.TXT" << 1 << ext << start; // a letter-case change only
-    QTest::newRow("complete suffix changes, no") << "c.tar.gz" << "c.gz" << 0 << ext << start;
+        << "a.txt"
+        << "a.TXT" << 1 << ext << start; // a letter-case change only
+    QTest::newRow("complete suffix changes, no") << "c.tar.gz"
+                                                 << "c.gz" << 0 << ext << start;
     QTest::newRow("complete suffix changes, yes")
-        << "c.tar.gz" << "c.gz" << 1 << ext << QStringList{"Docs", "a.txt", "b.txt", "c.gz"};
+        << "c.tar.gz"
+        << "c.gz" << 1 << ext << QStringList{"Docs", "a.txt", "b.txt", "c.gz"};
     QTest::newRow("extension added in front")
-        << "a.txt" << "a.old.txt" << 1 << ext
-        << QStringList{"Docs", "a.old.txt", "b.txt", "c.tar.gz"};
-    QTest::newRow("folder never asked") << "Docs" << "Papers.2024" << 1 << ""
-                                        << QStringList{"Papers.2024", "a.txt", "b.txt", "c.tar.gz"};
-    QTest::newRow("folder in other case keeps its name") << "Docs" << "DOCS" << 1 << "" << start;
+        << "a.txt"
+        << "a.old.txt" << 1 << ext << QStringList{"Docs", "a.old.txt", "b.txt", "c.tar.gz"};
+    QTest::newRow("folder never asked")
+        << "Docs"
+        << "Papers.2024" << 1 << "" << QStringList{"Papers.2024", "a.txt", "b.txt", "c.tar.gz"};
+    QTest::newRow("folder in other case keeps its name") << "Docs"
+                                                         << "DOCS" << 1 << "" << start;
     QTest::newRow("clash ignoring case")
-        << "Docs" << "B.TXT" << 1 << "An item with the name you specified already exists" << start;
-    QTest::newRow("colon") << "a.txt" << "a:b.txt" << 1
-                           << "The filename a:b.txt contains characters" << start;
-    QTest::newRow("dot dot") << "Docs" << ".." << 1 << "The filename .. contains characters"
-                             << start;
-    QTest::newRow("blanks") << "a.txt" << "   " << 1 << "" << start;
+        << "Docs"
+        << "B.TXT" << 1 << "An item with the name you specified already exists" << start;
+    QTest::newRow("colon") << "a.txt"
+                           << "a:b.txt" << 1 << "The filename a:b.txt contains characters" << start;
+    QTest::newRow("dot dot") << "Docs"
+                             << ".." << 1 << "The filename .. contains characters" << start;
+    QTest::newRow("blanks") << "a.txt"
+                            << "   " << 1 << "" << start;
 }
 
 void TestItemOperations::rename()
@@ -791,8 +818,8 @@ void TestItemOperations::pasteConflicts_data()
     QTest::addColumn<int>("asked");
     QTest::addColumn<QByteArray>("p");
     QTest::addColumn<QByteArray>("q");
-    QTest::newRow("yes replaces the rest too") << 0 << 1 << QByteArray("new p")
-                                               << QByteArray("new q");
+    QTest::newRow("yes replaces the rest too")
+        << 0 << 1 << QByteArray("new p") << QByteArray("new q");
     QTest::newRow("no asks again") << 1 << 2 << QByteArray("old p") << QByteArray("old q");
 }
 
@@ -877,10 +904,10 @@ void TestItemOperations::cutPasteTwiceMovesOnce()
     m_window->on_actionPasteItem_triggered();
     QVERIFY(m_boxes.isEmpty());
     QVERIFY(VaultFixture::reload(v));
-    QCOMPARE(m_fx->contents(v), Contents({{"one", "<folder>"},
-                                          {"two", "<folder>"},
-                                          {"two/x", "x"},
-                                          {"three", "<folder>"}}));
+    QCOMPARE(
+        m_fx->contents(v),
+        Contents(
+            {{"one", "<folder>"}, {"two", "<folder>"}, {"two/x", "x"}, {"three", "<folder>"}}));
 }
 
 // The clipboard holds paths, never items: a copied item deleted before the
@@ -911,8 +938,8 @@ void TestItemOperations::pasteOfVanishedItemsAndAfterLogin()
     QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
     QVERIFY(!m_window->canPasteItems());
 
-    auto *again = static_cast<QELVault *>(QELFileSystem::getInstance()->addVault(
-        "V", folder, QELCipherAES512, VaultFixture::key()));
+    auto *again = static_cast<QELVault *>(
+        QELFileSystem::getInstance()->addVault("V", folder, QELCipherAES512, VaultFixture::key()));
     again->heartbeatTimer()->stop();
     QCOMPARE(again->load(), 0);
     again->setLoaded(true);
@@ -988,10 +1015,10 @@ void TestItemOperations::moveToFolder()
     m_window->on_actionMoveItem_triggered();
     QVERIFY(m_boxes.isEmpty());
     QVERIFY(VaultFixture::reload(v));
-    QCOMPARE(m_fx->contents(v), Contents({{"src", "<folder>"},
-                                          {"dst", "<folder>"},
-                                          {"dst/x", "x"},
-                                          {"dst/inner", "<folder>"}}));
+    QCOMPARE(
+        m_fx->contents(v),
+        Contents(
+            {{"src", "<folder>"}, {"dst", "<folder>"}, {"dst/x", "x"}, {"dst/inner", "<folder>"}}));
     Q_UNUSED(dst)
 }
 
@@ -1095,14 +1122,14 @@ void TestItemOperations::oneTransferAtATime()
     m_answer = [](const QString &, const QStringList &) { return 1; };
     m_window->on_actionPasteItem_triggered();
     m_window->on_actionMoveItem_triggered();
-    m_window->dropItemsOnContainer(static_cast<QELItemContainer *>(v->getItem("/two")),
-                                   {"V/one/x"}, false);
+    m_window->dropItemsOnContainer(static_cast<QELItemContainer *>(v->getItem("/two")), {"V/one/x"},
+                                   false);
     m_window->on_actionDeleteItem_triggered();
     QCOMPARE(questions("Please wait until the current transfer"), 4);
     m_window->endBusy();
-    QCOMPARE(m_fx->contents(v), Contents({{"one", "<folder>"}, {"one/x", "x"}, {"two", "<folder>"}}));
+    QCOMPARE(m_fx->contents(v),
+             Contents({{"one", "<folder>"}, {"one/x", "x"}, {"two", "<folder>"}}));
 }
-
 
 // ------------------------------------------------------ local copies
 
@@ -1115,14 +1142,14 @@ void TestItemOperations::copyLocal_data()
     QTest::addColumn<QByteArray>("b");
     QTest::newRow("yes to each") << QList<int>{0, 0, 0, 0} << true << 4 << QByteArray("new a")
                                  << QByteArray("new b");
-    QTest::newRow("yes to all at once") << QList<int>{1} << true << 1 << QByteArray("new a")
-                                        << QByteArray("new b");
-    QTest::newRow("no to the folder") << QList<int>{2} << false << 1 << QByteArray("old a")
-                                      << QByteArray("old b");
-    QTest::newRow("no to one file") << QList<int>{0, 2, 0, 0} << false << 4
-                                    << QByteArray("old a") << QByteArray("new b");
-    QTest::newRow("closed by the lock") << QList<int>{-1} << false << 1 << QByteArray("old a")
-                                        << QByteArray("old b");
+    QTest::newRow("yes to all at once")
+        << QList<int>{1} << true << 1 << QByteArray("new a") << QByteArray("new b");
+    QTest::newRow("no to the folder")
+        << QList<int>{2} << false << 1 << QByteArray("old a") << QByteArray("old b");
+    QTest::newRow("no to one file")
+        << QList<int>{0, 2, 0, 0} << false << 4 << QByteArray("old a") << QByteArray("new b");
+    QTest::newRow("closed by the lock")
+        << QList<int>{-1} << false << 1 << QByteArray("old a") << QByteArray("old b");
 }
 
 // A local folder copied over one of the same name: merged, every clash
@@ -1205,14 +1232,14 @@ void TestItemOperations::dropItems_data()
     // answer: 0 " Yes ", 1 "Yes to All", 2 " No "
     for (bool move : {false, true}) {
         for (bool intoVault : {false, true}) {
-            const QString where = QString(move ? "move" : "copy") + (intoVault ? " into the vault"
-                                                                                : " into a folder");
-            QTest::newRow(qPrintable(where + ", yes")) << move << intoVault << 0 << 2
-                                                       << QByteArray("new a");
-            QTest::newRow(qPrintable(where + ", yes to all")) << move << intoVault << 1 << 1
-                                                              << QByteArray("new a");
-            QTest::newRow(qPrintable(where + ", no")) << move << intoVault << 2 << 2
-                                                      << QByteArray("old a");
+            const QString where = QString(move ? "move" : "copy") +
+                                  (intoVault ? " into the vault" : " into a folder");
+            QTest::newRow(qPrintable(where + ", yes"))
+                << move << intoVault << 0 << 2 << QByteArray("new a");
+            QTest::newRow(qPrintable(where + ", yes to all"))
+                << move << intoVault << 1 << 1 << QByteArray("new a");
+            QTest::newRow(qPrintable(where + ", no"))
+                << move << intoVault << 2 << 2 << QByteArray("old a");
         }
     }
 }
@@ -1231,8 +1258,8 @@ void TestItemOperations::dropItems()
     QELItemContainer *src = m_fx->folder(v, "src");
     add(src, "a", "new a");
     add(src, "b", "new b");
-    QELItemContainer *target = intoVault ? static_cast<QELItemContainer *>(v)
-                                         : m_fx->folder(v, "dst");
+    QELItemContainer *target =
+        intoVault ? static_cast<QELItemContainer *>(v) : m_fx->folder(v, "dst");
     add(target, "A", "old a");
     add(target, "B", "old b");
     QCOMPARE(v->save(), 0);
@@ -1319,8 +1346,7 @@ void TestItemOperations::dropOnTheViewEndToEnd()
     QCoreApplication::sendEvent(view->viewport(), &move);
     QVERIFY(move.isAccepted());
     QCOMPARE(move.dropAction(), Qt::MoveAction);
-    QDropEvent drop(pos, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                    Qt::ShiftModifier);
+    QDropEvent drop(pos, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(view->viewport(), &drop);
     QVERIFY(VaultFixture::reload(v));
     QCOMPARE(m_fx->contents(v), Contents({{"into", "<folder>"}, {"into/x", "x"}}));
