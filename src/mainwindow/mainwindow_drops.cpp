@@ -51,6 +51,8 @@ void MainWindow::dropFilesOnContainer(QELItemContainer *container, const QString
     if (move && committed && !result.cancelled && !isScreenLocked() &&
         !driver->removalPlan().isEmpty() && confirmFileDelete() && !isScreenLocked())
         removeSources(driver->removalPlan());
+    if (move)
+        onLocalFileSystemChanged(QString());
 
     endBusy();
     onCrytoWorkerCompleted();
