@@ -153,6 +153,7 @@ private slots:
     void dropItems_data();
     void dropItems();
     void dropFilesMoveKeepsDeclined();
+    void dropFilesCancelledRemovesNothing();
     void dropOnTheViewEndToEnd();
 
 private:
@@ -1311,6 +1312,41 @@ void TestItemOperations::dropFilesMoveKeepsDeclined()
                                           {"docs/clash.txt", "vault"},
                                           {"docs/fresh.txt", "fresh"},
                                           {"single.txt", "single"}}));
+}
+
+// Cancel during a moving drop of local files: nothing is removed from the
+// disk, and nothing is asked about removing.
+void TestItemOperations::dropFilesCancelledRemovesNothing()
+{
+    QELVault *v = m_fx->vault("V");
+    QELItemContainer *docs = m_fx->folder(v, "docs");
+    add(docs, "b.txt", "vault");
+    QCOMPARE(v->save(), 0);
+    const QString local = m_fx->path() + "/local/docs";
+    makeFile(local + "/a.txt", "a");
+    makeFile(local + "/b.txt", "b");
+    makeFile(local + "/c.txt", "c");
+    const QStringList before = TestSupport::treeListing(m_fx->path() + "/local");
+    m_answer = [&](const QString &, const QStringList &) {
+        m_window->progressDialog()->cancel();
+        return 0;
+    };
+    int confirmations = 0;
+    DialogSession::setResponder([&](QDialog *dialog) {
+        ++confirmations;
+        dialog->reject();
+    });
+    show(m_window, v);
+    m_window->dropFilesOnContainer(v, {local}, true);
+    QCOMPARE(confirmations, 0);
+    QVERIFY(!m_window->isTransferBusy());
+    QCOMPARE(TestSupport::treeListing(m_fx->path() + "/local"), before);
+    QCOMPARE(TestSupport::folderBytes(local).value("a.txt"), QByteArray("a"));
+    // What reached the vault reads back whole.
+    QVERIFY(VaultFixture::reload(v));
+    const Contents now = m_fx->contents(v);
+    QCOMPARE(now.value("docs/a.txt", "a"), QByteArray("a"));
+    QVERIFY(!now.contains("docs/c.txt"));
 }
 
 // A real drop event on the shown details view, over a folder row: Shift
