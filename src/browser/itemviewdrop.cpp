@@ -75,8 +75,8 @@ ItemViewDrop::Target ItemViewDrop::targetAt(const QAbstractItemView *view, const
         QString folder;
         if (index.isValid()) {
             const QFileInfo info = model->fileInfo(index);
-            folder = (!info.exists() || !info.isDir()) ? info.absolutePath()
-                                                       : info.absoluteFilePath();
+            folder =
+                (!info.exists() || !info.isDir()) ? info.absolutePath() : info.absoluteFilePath();
         } else {
             folder = model->rootPath;
         }
@@ -91,8 +91,7 @@ ItemViewDrop::Target ItemViewDrop::targetAt(const QAbstractItemView *view, const
     QELItemContainer *container = nullptr;
     QELItem *item = index.isValid() ? itemAtIndex(view, index) : nullptr;
     if (iconView) {
-        container = item && item->canAddFile() ? qobject_cast<QELItemContainer *>(item)
-                                               : nullptr;
+        container = item && item->canAddFile() ? qobject_cast<QELItemContainer *>(item) : nullptr;
         if (!container)
             container = shownContainer(view);
     } else if (!index.isValid()) {
@@ -123,11 +122,11 @@ bool ItemViewDrop::accepts(const QMimeData *data, const Target &target)
     if (!items)
         return true;
     QELFileSystem *root = QELFileSystem::getInstance();
-    return ItemMoveRules::canTransferAllInto(
-        itemPaths(data), target.container->GetFullPath(), [root](const QString &entry) {
-            QELItem *item = root->findItemByPath(entry);
-            return item ? item->GetFullPath() : QString();
-        });
+    return ItemMoveRules::canTransferAllInto(itemPaths(data), target.container->GetFullPath(),
+                                             [root](const QString &entry) {
+                                                 QELItem *item = root->findItemByPath(entry);
+                                                 return item ? item->GetFullPath() : QString();
+                                             });
 }
 
 void ItemViewDrop::dragMove(QAbstractItemView *view, QDragMoveEvent *event, bool iconView)

@@ -518,8 +518,9 @@ private:
     // 'dropQuestion': the drop's replace question (" Yes ", "Yes to All",
     // " No ") in place of Paste's (" Yes " replaces this and every later
     // clash). False when it was cancelled or stopped by the lock.
+    // 'itemLabel', when set, is shown before the path of each item.
     bool transferItems(const QStringList &paths, QELItemContainer *target, bool move,
-                       const QString &label, bool dropQuestion);
+                       const QString &label, const QString &itemLabel, bool dropQuestion);
     static NameAsker nameAsker;
     static FolderPicker folderPicker;
     friend class WindowTransferPrompter;

@@ -69,8 +69,7 @@ bool MainWindow::canPasteItems() const
     if (paths.isEmpty())
         return false;
     auto *target = qobject_cast<QELItemContainer *>(getCurrentItem());
-    if (!target || target->GetClassID() == 1 || target->GetClassID() == 7 ||
-        !target->canAddFile())
+    if (!target || target->GetClassID() == 1 || target->GetClassID() == 7 || !target->canAddFile())
         return false;
     return ItemMoveRules::canTransferAllInto(paths, target->GetFullPath());
 }
@@ -116,7 +115,7 @@ void MainWindow::on_actionCutItem_triggered()
 }
 
 bool MainWindow::transferItems(const QStringList &paths, QELItemContainer *target, bool move,
-                               const QString &label, bool dropQuestion)
+                               const QString &label, const QString &itemLabel, bool dropQuestion)
 {
     QELFileSystem *root = QELFileSystem::getInstance();
     QPointer<QELItemContainer> guardedTarget = target;
@@ -145,7 +144,8 @@ bool MainWindow::transferItems(const QStringList &paths, QELItemContainer *targe
             break;
         }
         const QString &path = paths.at(i);
-        dialog.setLabelText(label + path);
+        if (!itemLabel.isEmpty())
+            dialog.setLabelText(itemLabel + path);
         QELItem *item = root->findItemByPath(path);
         if (!item || item->GetClassID() == 3 || item->GetClassID() == 7)
             continue;
@@ -163,7 +163,17 @@ bool MainWindow::transferItems(const QStringList &paths, QELItemContainer *targe
             failed << path;
             continue;
         }
-        if (ask && target->getItem(item->GetDisplayName())) {
+        // A same-named child that holds the item would be replaced by a
+        // part of itself: the item would go with it.
+        QELItem *existing = target->getItem(item->GetDisplayName());
+        bool holdsItem = false;
+        for (QELItem *p = item->parent; p && existing; p = p->parent)
+            holdsItem = holdsItem || p == existing;
+        if (holdsItem) {
+            failed << path;
+            continue;
+        }
+        if (ask && existing) {
             bool replace = false;
             if (dropQuestion) {
                 const int answer = showMessage(
@@ -255,9 +265,9 @@ void MainWindow::on_actionPasteItem_triggered()
     }
     if (cut) {
         // The clipboard keeps the paths; a second paste finds them gone.
-        transferItems(paths, target, true, tr("Moving Items..."), false);
+        transferItems(paths, target, true, tr("Moving Items..."), QString(), false);
     } else {
-        transferItems(paths, target, false, tr("Copying Item..."), false);
+        transferItems(paths, target, false, tr("Copying  file..."), tr("Copying Item..."), false);
         // A copied set is pasted once.
         QGuiApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Clipboard);
     }
@@ -290,14 +300,13 @@ void MainWindow::on_actionMoveItem_triggered()
         picker.setWindowTitle(windowTitle());
         picker.setTreeFolderVault(vault);
         startTimeOut();
-        if (DialogSession::exec(&picker, this, DialogSession::ActivityAndLock) ==
-            QDialog::Accepted)
+        if (DialogSession::exec(&picker, this, DialogSession::ActivityAndLock) == QDialog::Accepted)
             targetPath = picker.getSelectedFolderPath();
     }
     auto *target = qobject_cast<QELItemContainer *>(
         targetPath.isEmpty() ? nullptr : QELFileSystem::getInstance()->findItemByPath(targetPath));
     if (target && !paths.isEmpty() && !isScreenLocked())
-        transferItems(paths, target, true, tr("Moving Item..."), false);
+        transferItems(paths, target, true, tr("Moving Item..."), QString(), false);
     startTimeOut();
 }
 

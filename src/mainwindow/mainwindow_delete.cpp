@@ -93,10 +93,9 @@ void MainWindow::on_actionDeleteItem_triggered()
     // Files and folders are asked about once, before anything is deleted,
     // wherever they stand in the selection.
     if (filesOrFolders) {
-        const int answer =
-            showMessage(QMessageBox::Question, windowTitle(),
-                        tr("Do you really want to delete the selected item(s)?"),
-                        {formText(" No "), formText(" Yes ")});
+        const int answer = showMessage(QMessageBox::Question, windowTitle(),
+                                       tr("Do you really want to delete the selected item(s)?"),
+                                       {formText(" No "), formText(" Yes ")});
         if (answer != 1 || isScreenLocked()) {
             setCursor(Qt::ArrowCursor);
             startTimeOut();

@@ -15,9 +15,10 @@ void MainWindow::dropItemsOnContainer(QELItemContainer *container, const QString
     if (!container || paths.isEmpty() || refuseWhileTransferring())
         return;
     stopTimeOut();
+    const QString label = move ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
+                               : QCoreApplication::translate("MainWindowClass", "Copying Item...");
     transferItems(paths, container, move,
-                  move ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
-                       : QCoreApplication::translate("MainWindowClass", "Copying Item..."),
+                  QCoreApplication::translate("MainWindowClass", "Processing Items..."), label,
                   true);
     startTimeOut();
 }
@@ -50,6 +51,8 @@ void MainWindow::dropFilesOnContainer(QELItemContainer *container, const QString
     if (move && committed && !result.cancelled && !isScreenLocked() &&
         !driver->removalPlan().isEmpty() && confirmFileDelete() && !isScreenLocked())
         removeSources(driver->removalPlan());
+    if (move)
+        onLocalFileSystemChanged(QString());
 
     endBusy();
     onCrytoWorkerCompleted();

@@ -45,8 +45,8 @@ bool MainWindow::askItemName(const QString &label, const QString &start, QString
         connect(&dialog, &QInputDialog::textValueChanged, this, &MainWindow::startTimeOut);
         connect(&dialog, &QInputDialog::textValueSelected, this, &MainWindow::startTimeOut);
         connect(&dialog, &QWidget::customContextMenuRequested, this, &MainWindow::startTimeOut);
-        accepted = DialogSession::exec(&dialog, this, DialogSession::ActivityAndLock) ==
-                   QDialog::Accepted;
+        accepted =
+            DialogSession::exec(&dialog, this, DialogSession::ActivityAndLock) == QDialog::Accepted;
         typed = dialog.textValue();
     }
     // Nothing is named over the login page.
@@ -59,8 +59,7 @@ bool MainWindow::askItemName(const QString &label, const QString &start, QString
 void MainWindow::on_actionNew_Folder_triggered()
 {
     stopTimeOut();
-    const QString label =
-        tr("Please enter a name for your new folder:                    ");
+    const QString label = tr("Please enter a name for your new folder:                    ");
     auto *localModel = qobject_cast<LocalFileSystemModel *>(ui->fsTreeView->model());
     const bool localPane = localModel && (ui->fsTreeView->hasFocus() || ui->fsDirView->hasFocus());
     if (localPane) {
@@ -71,8 +70,7 @@ void MainWindow::on_actionNew_Folder_triggered()
             // One new entry inside the shown folder, never a path elsewhere.
             if (!ItemMoveRules::isAcceptableLocalName(name) || !QDir(parentFolder).mkdir(name)) {
                 showMessage(QMessageBox::Warning, windowTitle(),
-                            tr("Failed to create the '%1' directory").arg(name),
-                            {formText("OK")});
+                            tr("Failed to create the '%1' directory").arg(name), {formText("OK")});
             } else {
                 localModel->setRootPath(localModel->rootPath);
             }

@@ -59,7 +59,7 @@ QString VaultFolderRemoval::refusal(const QString &folder, const QString &homeFo
 
 bool VaultFolderRemoval::isVaultFile(const QString &relativePath)
 {
-    static const QStringList own = {QStringLiteral("index.dat"),    QStringLiteral("version.dat"),
+    static const QStringList own = {QStringLiteral("index.dat"), QStringLiteral("version.dat"),
                                     QStringLiteral("keychain.dat"), QStringLiteral("synclist.dat"),
                                     QStringLiteral("vault.icns")};
     const QStringList parts = relativePath.split(QLatin1Char('/'));

@@ -60,16 +60,16 @@ public:
     }
     void dropItemsOnContainer(QELItemContainer *c, const QStringList &paths, bool move) override
     {
-        log << QString("items %1 -> %2%3").arg(paths.join(","), c->GetFullPath(),
-                                                move ? " (move)" : "");
+        log << QString("items %1 -> %2%3")
+                   .arg(paths.join(","), c->GetFullPath(), move ? " (move)" : "");
     }
     void dropFilesOnContainer(QELItemContainer *c, const QStringList &paths, bool move) override
     {
         QStringList names;
         for (const QString &p : paths)
             names << QFileInfo(p).fileName();
-        log << QString("files %1 -> %2%3").arg(names.join(","), c->GetFullPath(),
-                                                move ? " (move)" : "");
+        log << QString("files %1 -> %2%3")
+                   .arg(names.join(","), c->GetFullPath(), move ? " (move)" : "");
     }
 };
 
@@ -91,8 +91,8 @@ QMimeData *urlData(const QStringList &paths)
 }
 
 // Enters the view and moves over the position: accepted and the action.
-QPair<bool, Qt::DropAction> dragOver(QAbstractItemView *view, const QPoint &pos,
-                                     QMimeData *data, Qt::KeyboardModifiers mods)
+QPair<bool, Qt::DropAction> dragOver(QAbstractItemView *view, const QPoint &pos, QMimeData *data,
+                                     Qt::KeyboardModifiers mods)
 {
     QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, mods);
     QCoreApplication::sendEvent(view->viewport(), &enter);
@@ -105,8 +105,7 @@ QPair<bool, Qt::DropAction> dragOver(QAbstractItemView *view, const QPoint &pos,
     return {move.isAccepted(), move.dropAction()};
 }
 
-void dropAt(QAbstractItemView *view, const QPoint &pos, QMimeData *data,
-            Qt::KeyboardModifiers mods)
+void dropAt(QAbstractItemView *view, const QPoint &pos, QMimeData *data, Qt::KeyboardModifiers mods)
 {
     QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, mods);
     QCoreApplication::sendEvent(view->viewport(), &enter);
@@ -170,9 +169,9 @@ void TestItemViewDrop::init()
     m_list->setObjectName("listView");
     QELFileSystemModel *model = QELFileSystemModel::getInstance(nullptr);
     model->setRootItem(m_v);
-    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_tree),
-                                    static_cast<QAbstractItemView *>(m_dir),
-                                    static_cast<QAbstractItemView *>(m_list)}) {
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(m_tree), static_cast<QAbstractItemView *>(m_dir),
+          static_cast<QAbstractItemView *>(m_list)}) {
         view->setModel(model);
         layout->addWidget(view);
     }
@@ -212,16 +211,26 @@ void TestItemViewDrop::transferRule_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("into itself") << "V/Docs" << "V/Docs" << false;
-    QTest::newRow("below itself") << "V/Docs" << "V/Docs/sub" << false;
-    QTest::newRow("where it is") << "V/Docs/a" << "V/Docs" << false;
-    QTest::newRow("a vault's child into the vault") << "V/a" << "V" << false;
-    QTest::newRow("sibling extending the name") << "V/Docs" << "V/Docs2" << true;
-    QTest::newRow("sibling that the name extends") << "V/Docs2" << "V/Docs" << true;
-    QTest::newRow("up one level") << "V/Docs/a" << "V" << true;
-    QTest::newRow("other vault") << "V/Docs" << "W" << true;
-    QTest::newRow("other vault's like-named folder") << "V/Docs/a" << "W/Docs" << true;
-    QTest::newRow("letter case differs") << "V/docs/a" << "V/Docs" << true;
+    QTest::newRow("into itself") << "V/Docs"
+                                 << "V/Docs" << false;
+    QTest::newRow("below itself") << "V/Docs"
+                                  << "V/Docs/sub" << false;
+    QTest::newRow("where it is") << "V/Docs/a"
+                                 << "V/Docs" << false;
+    QTest::newRow("a vault's child into the vault") << "V/a"
+                                                    << "V" << false;
+    QTest::newRow("sibling extending the name") << "V/Docs"
+                                                << "V/Docs2" << true;
+    QTest::newRow("sibling that the name extends") << "V/Docs2"
+                                                   << "V/Docs" << true;
+    QTest::newRow("up one level") << "V/Docs/a"
+                                  << "V" << true;
+    QTest::newRow("other vault") << "V/Docs"
+                                 << "W" << true;
+    QTest::newRow("other vault's like-named folder") << "V/Docs/a"
+                                                     << "W/Docs" << true;
+    QTest::newRow("letter case differs") << "V/docs/a"
+                                         << "V/Docs" << true;
 }
 
 void TestItemViewDrop::transferRule()
@@ -278,12 +287,11 @@ void TestItemViewDrop::vaultDragMove_data()
 
     const QStringList docs{"V/Docs"};
     for (const QString view : {"treeView", "listView"}) {
-        QTest::newRow(qPrintable(view + ": onto itself")) << view << "Docs" << docs << false
-                                                          << false;
+        QTest::newRow(qPrintable(view + ": onto itself"))
+            << view << "Docs" << docs << false << false;
         QTest::newRow(qPrintable(view + ": onto the sibling Docs2"))
             << view << "Docs2" << docs << false << true;
-        QTest::newRow(qPrintable(view + ": with Shift")) << view << "Docs2" << docs << true
-                                                         << true;
+        QTest::newRow(qPrintable(view + ": with Shift")) << view << "Docs2" << docs << true << true;
         QTest::newRow(qPrintable(view + ": over a file, already in the shown vault"))
             << view << "file.txt" << docs << false << false;
         QTest::newRow(qPrintable(view + ": empty space, already in the shown vault"))
@@ -295,10 +303,11 @@ void TestItemViewDrop::vaultDragMove_data()
         QTest::newRow(qPrintable(view + ": local files anywhere"))
             << view << "file.txt" << QStringList() << false << true;
     }
-    QTest::newRow("dirView: empty space") << "dirView" << "" << QStringList{"V/Docs/sub"} << false
-                                          << false;
-    QTest::newRow("dirView: onto a folder row") << "dirView" << "Docs2"
-                                                << QStringList{"V/Docs/sub"} << false << true;
+    QTest::newRow("dirView: empty space") << "dirView"
+                                          << "" << QStringList{"V/Docs/sub"} << false << false;
+    QTest::newRow("dirView: onto a folder row")
+        << "dirView"
+        << "Docs2" << QStringList{"V/Docs/sub"} << false << true;
 }
 
 void TestItemViewDrop::vaultDragMove()
@@ -314,8 +323,7 @@ void TestItemViewDrop::vaultDragMove()
     QELItem *under = over.isEmpty() ? nullptr : m_v->getItem("/" + over);
     const QPoint pos = under ? rowPos(v, under) : emptyPos(v);
     QVERIFY(!pos.isNull());
-    QScopedPointer<QMimeData> data(items.isEmpty() ? urlData({m_fx->path()})
-                                                   : itemData(items));
+    QScopedPointer<QMimeData> data(items.isEmpty() ? urlData({m_fx->path()}) : itemData(items));
     const auto result = dragOver(v, pos, data.data(), shift ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(result.first, accepted);
     if (accepted)
@@ -348,9 +356,9 @@ void TestItemViewDrop::dropsReachTheHost()
     dropAt(m_tree, emptyPos(m_tree), files.data(), Qt::NoModifier);
     m_host->running = true;
     dropAt(m_tree, emptyPos(m_tree), files.data(), Qt::NoModifier);
-    QCOMPARE(m_host->log, QStringList({"items V/Docs/sub -> V/Docs2 (move)",
-                                       "items V/Docs/sub -> V", "files drop me.txt -> V",
-                                       "refused"}));
+    QCOMPARE(m_host->log,
+             QStringList({"items V/Docs/sub -> V/Docs2 (move)", "items V/Docs/sub -> V",
+                          "files drop me.txt -> V", "refused"}));
 
     // A vault that is not loaded takes nothing.
     QELFileSystemModel::getInstance(nullptr)->setRootItem(QELFileSystem::getInstance());

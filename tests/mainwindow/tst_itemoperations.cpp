@@ -15,6 +15,7 @@
 
 #include "browser/localfilesystemmodel.h"
 #include "browser/qelfilesystemmodel.h"
+#include "browser/qelsearchmodel.h"
 #include "browser/qelview.h"
 #include "browser/vaultfixture.h"
 #include "dialogs/dialogsession.h"
@@ -110,6 +111,9 @@ private slots:
     void deleteFiles_data();
     void deleteFiles();
     void deleteVaultsAsksEachAndKeepsForeignFiles();
+    void deleteSearchSelection_data();
+    void deleteSearchSelection();
+    void dropBetweenVaultsOfOtherKeyRefused();
     void vaultFolderRefusals_data();
     void vaultFolderRefusals();
     void vaultFileNames_data();
@@ -131,11 +135,15 @@ private slots:
     void pasteAcrossVaults();
     void pasteConflicts_data();
     void pasteConflicts();
+    void pasteOverItsOwnFolderRefused_data();
+    void pasteOverItsOwnFolderRefused();
     void cutPasteTwiceMovesOnce();
     void pasteOfVanishedItemsAndAfterLogin();
     void moveFailureLeavesBothSides();
     void moveToFolder();
     void barInNameIsNotCopied();
+    void lockDuringPasteEndsCleanly();
+    void selectAll();
     void oneTransferAtATime();
 
     void copyLocal_data();
@@ -145,6 +153,7 @@ private slots:
     void dropItems_data();
     void dropItems();
     void dropFilesMoveKeepsDeclined();
+    void dropFilesCancelledRemovesNothing();
     void dropOnTheViewEndToEnd();
 
 private:
@@ -248,8 +257,8 @@ void TestItemOperations::deleteFiles()
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY(VaultFixture::reload(v));
     auto *again = static_cast<QELItemContainer *>(v->getItem(QStringLiteral("/F")));
-    const Contents expected = deleted ? Contents{{"d", "D"}}
-                                      : Contents{{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}};
+    const Contents expected =
+        deleted ? Contents{{"d", "D"}} : Contents{{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}};
     QCOMPARE(m_fx->contents(again), expected);
     if (deleted) {
         QCOMPARE(QSet<QString>(m_removed.begin(), m_removed.end()),
@@ -294,7 +303,8 @@ void TestItemOperations::deleteVaultsAsksEachAndKeepsForeignFiles()
     QCOMPARE(questions("selected item(s)"), 0);
     QCOMPARE(root->getItemCount(), 2);
     QVERIFY(root->indexOf(work) >= 0 && root->indexOf(other) >= 0);
-    QCOMPARE(entryNames(storedList(m_settings + "/filesystem.dat")), QStringList({"Work", "Other"}));
+    QCOMPARE(entryNames(storedList(m_settings + "/filesystem.dat")),
+             QStringList({"Work", "Other"}));
     // The user's file and the folder that holds it stay; the vault's own
     // files went.
     QCOMPARE(TestSupport::treeListing(goneFolder), QStringList{"notes of the user.txt"});
@@ -302,6 +312,75 @@ void TestItemOperations::deleteVaultsAsksEachAndKeepsForeignFiles()
     QVERIFY(QFileInfo::exists(workFolder + "/index.dat"));
     QVERIFY(VaultFixture::reload(work));
     QCOMPARE(m_fx->contents(work), Contents({{"inside.txt", "secret"}}));
+}
+
+void TestItemOperations::deleteSearchSelection_data()
+{
+    QTest::addColumn<int>("vaultAnswer");
+    QTest::newRow("vault kept") << 0;
+    QTest::newRow("vault deleted") << 1;
+}
+
+// Search hits of a vault and of a file in another vault: the file is asked
+// about like any selection, before anything goes, and whatever is deleted,
+// every vault concerned and the vault list are saved to match.
+void TestItemOperations::deleteSearchSelection()
+{
+    QFETCH(int, vaultAnswer);
+    QELFileSystem *root = QELFileSystem::getInstance();
+    QELVault *x = m_fx->vault("X");
+    QELVault *y = m_fx->vault("Y");
+    add(x, "in x", "x");
+    QELItemContainer *f = m_fx->folder(y, "F");
+    QELFile *hit = add(f, "hit", "h");
+    add(f, "other", "o");
+    for (QELVault *v : {x, y}) {
+        QCOMPARE(v->save(), 0);
+        root->addVaultItem(v);
+    }
+    show(m_window, root);
+    auto *search = new QELSearchModel(m_window);
+    search->setItemList({x, hit});
+    QTreeView *view = m_window->form()->treeView;
+    view->setModel(search);
+    view->selectAll();
+    QCOMPARE(m_window->getSelectedItems().size(), 2);
+    m_answer = [&](const QString &text, const QStringList &) {
+        return text.contains("vault titled") ? vaultAnswer : 1;
+    };
+    m_window->on_actionDeleteItem_triggered();
+    QCOMPARE(m_boxes.size(), 2);
+    QVERIFY(m_boxes.first().contains("selected item(s)"));
+
+    QVERIFY(VaultFixture::reload(y));
+    QCOMPARE(m_fx->contents(y), Contents({{"F", "<folder>"}, {"F/other", "o"}}));
+    const QStringList listed = entryNames(storedList(m_settings + "/filesystem.dat"));
+    if (vaultAnswer == 1) {
+        QCOMPARE(listed, QStringList({"Y"}));
+        QCOMPARE(root->getItemCount(), 1);
+    } else {
+        QVERIFY(listed.isEmpty()); // the list did not change and was not written
+        QVERIFY(VaultFixture::reload(x));
+        QCOMPARE(m_fx->contents(x), Contents({{"in x", "x"}}));
+    }
+}
+
+// Vault items dropped on a vault of another password: nothing moves, the
+// user is told, and every file in both vaults still reads back.
+void TestItemOperations::dropBetweenVaultsOfOtherKeyRefused()
+{
+    QELVault *a = m_fx->vault("A");
+    QELVault *b = m_fx->vault("B", TestSupport::patternKey(11));
+    add(a, "a", "from a");
+    add(b, "b", "from b");
+    QCOMPARE(a->save(), 0);
+    QCOMPARE(b->save(), 0);
+    m_window->dropItemsOnContainer(b, {"A/a"}, true);
+    QCOMPARE(questions("same password and encryption method"), 1);
+    QVERIFY(VaultFixture::reload(a));
+    QVERIFY(VaultFixture::reload(b));
+    QCOMPARE(m_fx->contents(a), Contents({{"a", "from a"}}));
+    QCOMPARE(m_fx->contents(b), Contents({{"b", "from b"}}));
 }
 
 void TestItemOperations::vaultFolderRefusals_data()
@@ -336,8 +415,8 @@ void TestItemOperations::vaultFileNames_data()
     QTest::newRow("sync list") << "synclist.dat" << true;
     QTest::newRow("icon") << "vault.icns" << true;
     QTest::newRow("copy") << "ab/ab0123456789abcdef0123456789abcd" << true;
-    QTest::newRow("copy being written") << "ab/.ab0123456789abcdef0123456789abcd.0badf00d.tmp"
-                                        << true;
+    QTest::newRow("copy being written")
+        << "ab/.ab0123456789abcdef0123456789abcd.0badf00d.tmp" << true;
     QTest::newRow("copy in the wrong folder") << "cd/ab0123456789abcdef0123456789abcd" << false;
     QTest::newRow("user file in a copies folder") << "ab/holiday.jpg" << false;
     QTest::newRow("user file") << "index.dat.txt" << false;
@@ -358,15 +437,28 @@ void TestItemOperations::newFolder_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("created");
     QTest::addColumn<QString>("message");
-    QTest::newRow("plain") << "New" << "New" << "";
-    QTest::newRow("trimmed") << "  x  " << "x" << "";
-    QTest::newRow("blanks only") << "   " << "" << "";
-    QTest::newRow("colon") << "a:b" << "" << "The folder a:b contains characters";
+    QTest::newRow("plain") << "New"
+                           << "New"
+                           << "";
+    QTest::newRow("trimmed") << "  x  "
+                             << "x"
+                             << "";
+    QTest::newRow("blanks only") << "   "
+                                 << ""
+                                 << "";
+    QTest::newRow("colon") << "a:b"
+                           << ""
+                           << "The folder a:b contains characters";
     QTest::newRow("256 characters") << QString(256, 'n') << ""
                                     << "contains characters that are not allowed";
-    QTest::newRow("dot dot") << ".." << "" << "The folder .. contains characters";
-    QTest::newRow("slash") << "a/b" << "" << "contains characters that are not allowed";
-    QTest::newRow("clash with a file") << "NOTES.TXT" << ""
+    QTest::newRow("dot dot") << ".."
+                             << ""
+                             << "The folder .. contains characters";
+    QTest::newRow("slash") << "a/b"
+                           << ""
+                           << "contains characters that are not allowed";
+    QTest::newRow("clash with a file") << "NOTES.TXT"
+                                       << ""
                                        << "A folder with the name you specified already exists";
 }
 
@@ -432,11 +524,16 @@ void TestItemOperations::newLocalFolder_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("made");
     QTest::addColumn<bool>("failure");
-    QTest::newRow("new") << "Fresh" << "shown/Fresh" << false;
-    QTest::newRow("exists") << "Old" << "" << true;
-    QTest::newRow("parent") << "../x" << "" << true;
-    QTest::newRow("below") << "a/b" << "" << true;
-    QTest::newRow("dot dot") << ".." << "" << true;
+    QTest::newRow("new") << "Fresh"
+                         << "shown/Fresh" << false;
+    QTest::newRow("exists") << "Old"
+                            << "" << true;
+    QTest::newRow("parent") << "../x"
+                            << "" << true;
+    QTest::newRow("below") << "a/b"
+                           << "" << true;
+    QTest::newRow("dot dot") << ".."
+                             << "" << true;
 }
 
 // The local pane: the folder goes into the folder the list shows, and a
@@ -513,26 +610,34 @@ void TestItemOperations::rename_data()
     QTest::addColumn<QStringList>("names");
     const QString ext = "The file name extension is going to be changed.";
     const QStringList start = {"Docs", "a.txt", "b.txt", "c.tar.gz"};
-    QTest::newRow("file, same extension") << "a.txt" << " z.txt " << 1 << ""
-                                          << QStringList{"Docs", "b.txt", "c.tar.gz", "z.txt"};
+    QTest::newRow("file, same extension")
+        << "a.txt"
+        << " z.txt " << 1 << "" << QStringList{"Docs", "b.txt", "c.tar.gz", "z.txt"};
     QTest::newRow("extension in other case, yes")
-        << "a.txt" << "a.TXT" << 1 << ext << start; // a letter-case change only
-    QTest::newRow("complete suffix changes, no") << "c.tar.gz" << "c.gz" << 0 << ext << start;
+        << "a.txt"
+        << "a.TXT" << 1 << ext << start; // a letter-case change only
+    QTest::newRow("complete suffix changes, no") << "c.tar.gz"
+                                                 << "c.gz" << 0 << ext << start;
     QTest::newRow("complete suffix changes, yes")
-        << "c.tar.gz" << "c.gz" << 1 << ext << QStringList{"Docs", "a.txt", "b.txt", "c.gz"};
+        << "c.tar.gz"
+        << "c.gz" << 1 << ext << QStringList{"Docs", "a.txt", "b.txt", "c.gz"};
     QTest::newRow("extension added in front")
-        << "a.txt" << "a.old.txt" << 1 << ext
-        << QStringList{"Docs", "a.old.txt", "b.txt", "c.tar.gz"};
-    QTest::newRow("folder never asked") << "Docs" << "Papers.2024" << 1 << ""
-                                        << QStringList{"Papers.2024", "a.txt", "b.txt", "c.tar.gz"};
-    QTest::newRow("folder in other case keeps its name") << "Docs" << "DOCS" << 1 << "" << start;
+        << "a.txt"
+        << "a.old.txt" << 1 << ext << QStringList{"Docs", "a.old.txt", "b.txt", "c.tar.gz"};
+    QTest::newRow("folder never asked")
+        << "Docs"
+        << "Papers.2024" << 1 << "" << QStringList{"Papers.2024", "a.txt", "b.txt", "c.tar.gz"};
+    QTest::newRow("folder in other case keeps its name") << "Docs"
+                                                         << "DOCS" << 1 << "" << start;
     QTest::newRow("clash ignoring case")
-        << "Docs" << "B.TXT" << 1 << "An item with the name you specified already exists" << start;
-    QTest::newRow("colon") << "a.txt" << "a:b.txt" << 1
-                           << "The filename a:b.txt contains characters" << start;
-    QTest::newRow("dot dot") << "Docs" << ".." << 1 << "The filename .. contains characters"
-                             << start;
-    QTest::newRow("blanks") << "a.txt" << "   " << 1 << "" << start;
+        << "Docs"
+        << "B.TXT" << 1 << "An item with the name you specified already exists" << start;
+    QTest::newRow("colon") << "a.txt"
+                           << "a:b.txt" << 1 << "The filename a:b.txt contains characters" << start;
+    QTest::newRow("dot dot") << "Docs"
+                             << ".." << 1 << "The filename .. contains characters" << start;
+    QTest::newRow("blanks") << "a.txt"
+                            << "   " << 1 << "" << start;
 }
 
 void TestItemOperations::rename()
@@ -714,8 +819,8 @@ void TestItemOperations::pasteConflicts_data()
     QTest::addColumn<int>("asked");
     QTest::addColumn<QByteArray>("p");
     QTest::addColumn<QByteArray>("q");
-    QTest::newRow("yes replaces the rest too") << 0 << 1 << QByteArray("new p")
-                                               << QByteArray("new q");
+    QTest::newRow("yes replaces the rest too")
+        << 0 << 1 << QByteArray("new p") << QByteArray("new q");
     QTest::newRow("no asks again") << 1 << 2 << QByteArray("old p") << QByteArray("old q");
 }
 
@@ -748,6 +853,38 @@ void TestItemOperations::pasteConflicts()
     QCOMPARE(held, QList<QByteArray>({p, q}));
 }
 
+// An item pasted beside the folder of the same name that holds it would
+// replace its own folder: refused, both stay.
+void TestItemOperations::pasteOverItsOwnFolderRefused_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("copy") << false;
+    QTest::newRow("cut") << true;
+}
+
+void TestItemOperations::pasteOverItsOwnFolderRefused()
+{
+    QFETCH(bool, cut);
+    QELVault *v = m_fx->vault("V");
+    QELItemContainer *report = m_fx->folder(v, "report");
+    QELFile *inner = add(report, "report", "inner");
+    add(report, "other", "o");
+    QCOMPARE(v->save(), 0);
+    const Contents before = m_fx->contents(v);
+    show(m_window, report);
+    selectItems(m_window, {inner});
+    if (cut)
+        m_window->on_actionCutItem_triggered();
+    else
+        m_window->on_actionCopyItem_triggered();
+    show(m_window, v);
+    m_answer = [](const QString &, const QStringList &) { return 0; };
+    m_window->on_actionPasteItem_triggered();
+    QCOMPARE(questions("could not be"), 1);
+    QVERIFY(VaultFixture::reload(v));
+    QCOMPARE(m_fx->contents(v), before);
+}
+
 // After a cut-paste the clipboard still names the old places: a second
 // paste elsewhere moves nothing and says nothing.
 void TestItemOperations::cutPasteTwiceMovesOnce()
@@ -768,10 +905,10 @@ void TestItemOperations::cutPasteTwiceMovesOnce()
     m_window->on_actionPasteItem_triggered();
     QVERIFY(m_boxes.isEmpty());
     QVERIFY(VaultFixture::reload(v));
-    QCOMPARE(m_fx->contents(v), Contents({{"one", "<folder>"},
-                                          {"two", "<folder>"},
-                                          {"two/x", "x"},
-                                          {"three", "<folder>"}}));
+    QCOMPARE(
+        m_fx->contents(v),
+        Contents(
+            {{"one", "<folder>"}, {"two", "<folder>"}, {"two/x", "x"}, {"three", "<folder>"}}));
 }
 
 // The clipboard holds paths, never items: a copied item deleted before the
@@ -802,8 +939,8 @@ void TestItemOperations::pasteOfVanishedItemsAndAfterLogin()
     QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
     QVERIFY(!m_window->canPasteItems());
 
-    auto *again = static_cast<QELVault *>(QELFileSystem::getInstance()->addVault(
-        "V", folder, QELCipherAES512, VaultFixture::key()));
+    auto *again = static_cast<QELVault *>(
+        QELFileSystem::getInstance()->addVault("V", folder, QELCipherAES512, VaultFixture::key()));
     again->heartbeatTimer()->stop();
     QCOMPARE(again->load(), 0);
     again->setLoaded(true);
@@ -879,10 +1016,10 @@ void TestItemOperations::moveToFolder()
     m_window->on_actionMoveItem_triggered();
     QVERIFY(m_boxes.isEmpty());
     QVERIFY(VaultFixture::reload(v));
-    QCOMPARE(m_fx->contents(v), Contents({{"src", "<folder>"},
-                                          {"dst", "<folder>"},
-                                          {"dst/x", "x"},
-                                          {"dst/inner", "<folder>"}}));
+    QCOMPARE(
+        m_fx->contents(v),
+        Contents(
+            {{"src", "<folder>"}, {"dst", "<folder>"}, {"dst/x", "x"}, {"dst/inner", "<folder>"}}));
     Q_UNUSED(dst)
 }
 
@@ -902,6 +1039,74 @@ void TestItemOperations::barInNameIsNotCopied()
     QVERIFY(!m_window->canPasteItems());
 }
 
+// The window locks at a replace question in the middle of a paste: nothing
+// more is copied, what was copied is saved, and the vaults are unloaded
+// once the paste has ended.
+void TestItemOperations::lockDuringPasteEndsCleanly()
+{
+    QELVault *v = m_fx->vault("V");
+    const QString folder = v->getFullPhysicalVaultPath();
+    QELItemContainer *from = m_fx->folder(v, "from");
+    QELItemContainer *to = m_fx->folder(v, "to");
+    QELFile *one = add(from, "1", "new 1");
+    QELFile *two = add(from, "2", "new 2");
+    QELFile *three = add(from, "3", "new 3");
+    add(to, "2", "old 2");
+    QCOMPARE(v->save(), 0);
+    show(m_window, from);
+    selectItems(m_window, {one, two, three});
+    m_window->on_actionCopyItem_triggered();
+    show(m_window, to);
+    bool loadedAtLock = false;
+    m_answer = [&](const QString &, const QStringList &) {
+        m_window->on_actionLock_triggered();
+        loadedAtLock = v->isLoaded(); // kept while the paste runs
+        return -1;
+    };
+    m_window->on_actionPasteItem_triggered();
+    QVERIFY(loadedAtLock);
+    QVERIFY(!m_window->isTransferBusy());
+    QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
+
+    auto *again = m_fx->vault("V");
+    again->setFullPhysicalVaultPath(folder);
+    QVERIFY(VaultFixture::reload(again));
+    QCOMPARE(m_fx->contents(static_cast<QELItemContainer *>(again->getItem("/to"))),
+             Contents({{"1", "new 1"}, {"2", "old 2"}}));
+}
+
+// Select All in a vault contents view selects every row and sets the Edit
+// actions for it; in the local list, vault Copy and Cut go off.
+void TestItemOperations::selectAll()
+{
+    QELVault *v = m_fx->vault("V");
+    m_fx->folder(v, "F");
+    add(v, "a", "a");
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window->activateWindow();
+    show(m_window, v);
+    m_window->form()->treeView->setFocus();
+    QTRY_VERIFY(m_window->form()->treeView->hasFocus());
+    m_window->on_actionSelectAll_triggered();
+    QCOMPARE(m_window->getSelectedItems().size(), 2);
+    MainWindowForm *ui = m_window->form();
+    QVERIFY(ui->actionCopyItem->isEnabled() && ui->actionCutItem->isEnabled());
+    QVERIFY(ui->actionDeleteItem->isEnabled());
+    QVERIFY(!ui->actionPasteItem->isEnabled());
+    QVERIFY(!ui->actionNew_Folder->isEnabled() && !ui->actionAdd_Files->isEnabled());
+
+    auto *model = new LocalFileSystemModel(m_window);
+    model->setObjectName("LocalFileSystemModel");
+    model->setRootPath(m_fx->path());
+    ui->fsTreeView->setModel(model);
+    ui->fsTreeView->setFocus();
+    QTRY_VERIFY(ui->fsTreeView->hasFocus());
+    m_window->on_actionSelectAll_triggered();
+    QVERIFY(!ui->actionCopyItem->isEnabled() && !ui->actionCutItem->isEnabled());
+    QVERIFY(!ui->actionDeleteItem->isEnabled());
+}
+
 // While a transfer runs, no command starts another one.
 void TestItemOperations::oneTransferAtATime()
 {
@@ -918,14 +1123,14 @@ void TestItemOperations::oneTransferAtATime()
     m_answer = [](const QString &, const QStringList &) { return 1; };
     m_window->on_actionPasteItem_triggered();
     m_window->on_actionMoveItem_triggered();
-    m_window->dropItemsOnContainer(static_cast<QELItemContainer *>(v->getItem("/two")),
-                                   {"V/one/x"}, false);
+    m_window->dropItemsOnContainer(static_cast<QELItemContainer *>(v->getItem("/two")), {"V/one/x"},
+                                   false);
     m_window->on_actionDeleteItem_triggered();
     QCOMPARE(questions("Please wait until the current transfer"), 4);
     m_window->endBusy();
-    QCOMPARE(m_fx->contents(v), Contents({{"one", "<folder>"}, {"one/x", "x"}, {"two", "<folder>"}}));
+    QCOMPARE(m_fx->contents(v),
+             Contents({{"one", "<folder>"}, {"one/x", "x"}, {"two", "<folder>"}}));
 }
-
 
 // ------------------------------------------------------ local copies
 
@@ -938,14 +1143,14 @@ void TestItemOperations::copyLocal_data()
     QTest::addColumn<QByteArray>("b");
     QTest::newRow("yes to each") << QList<int>{0, 0, 0, 0} << true << 4 << QByteArray("new a")
                                  << QByteArray("new b");
-    QTest::newRow("yes to all at once") << QList<int>{1} << true << 1 << QByteArray("new a")
-                                        << QByteArray("new b");
-    QTest::newRow("no to the folder") << QList<int>{2} << false << 1 << QByteArray("old a")
-                                      << QByteArray("old b");
-    QTest::newRow("no to one file") << QList<int>{0, 2, 0, 0} << false << 4
-                                    << QByteArray("old a") << QByteArray("new b");
-    QTest::newRow("closed by the lock") << QList<int>{-1} << false << 1 << QByteArray("old a")
-                                        << QByteArray("old b");
+    QTest::newRow("yes to all at once")
+        << QList<int>{1} << true << 1 << QByteArray("new a") << QByteArray("new b");
+    QTest::newRow("no to the folder")
+        << QList<int>{2} << false << 1 << QByteArray("old a") << QByteArray("old b");
+    QTest::newRow("no to one file")
+        << QList<int>{0, 2, 0, 0} << false << 4 << QByteArray("old a") << QByteArray("new b");
+    QTest::newRow("closed by the lock")
+        << QList<int>{-1} << false << 1 << QByteArray("old a") << QByteArray("old b");
 }
 
 // A local folder copied over one of the same name: merged, every clash
@@ -1028,14 +1233,14 @@ void TestItemOperations::dropItems_data()
     // answer: 0 " Yes ", 1 "Yes to All", 2 " No "
     for (bool move : {false, true}) {
         for (bool intoVault : {false, true}) {
-            const QString where = QString(move ? "move" : "copy") + (intoVault ? " into the vault"
-                                                                                : " into a folder");
-            QTest::newRow(qPrintable(where + ", yes")) << move << intoVault << 0 << 2
-                                                       << QByteArray("new a");
-            QTest::newRow(qPrintable(where + ", yes to all")) << move << intoVault << 1 << 1
-                                                              << QByteArray("new a");
-            QTest::newRow(qPrintable(where + ", no")) << move << intoVault << 2 << 2
-                                                      << QByteArray("old a");
+            const QString where = QString(move ? "move" : "copy") +
+                                  (intoVault ? " into the vault" : " into a folder");
+            QTest::newRow(qPrintable(where + ", yes"))
+                << move << intoVault << 0 << 2 << QByteArray("new a");
+            QTest::newRow(qPrintable(where + ", yes to all"))
+                << move << intoVault << 1 << 1 << QByteArray("new a");
+            QTest::newRow(qPrintable(where + ", no"))
+                << move << intoVault << 2 << 2 << QByteArray("old a");
         }
     }
 }
@@ -1054,8 +1259,8 @@ void TestItemOperations::dropItems()
     QELItemContainer *src = m_fx->folder(v, "src");
     add(src, "a", "new a");
     add(src, "b", "new b");
-    QELItemContainer *target = intoVault ? static_cast<QELItemContainer *>(v)
-                                         : m_fx->folder(v, "dst");
+    QELItemContainer *target =
+        intoVault ? static_cast<QELItemContainer *>(v) : m_fx->folder(v, "dst");
     add(target, "A", "old a");
     add(target, "B", "old b");
     QCOMPARE(v->save(), 0);
@@ -1109,6 +1314,41 @@ void TestItemOperations::dropFilesMoveKeepsDeclined()
                                           {"single.txt", "single"}}));
 }
 
+// Cancel during a moving drop of local files: nothing is removed from the
+// disk, and nothing is asked about removing.
+void TestItemOperations::dropFilesCancelledRemovesNothing()
+{
+    QELVault *v = m_fx->vault("V");
+    QELItemContainer *docs = m_fx->folder(v, "docs");
+    add(docs, "b.txt", "vault");
+    QCOMPARE(v->save(), 0);
+    const QString local = m_fx->path() + "/local/docs";
+    makeFile(local + "/a.txt", "a");
+    makeFile(local + "/b.txt", "b");
+    makeFile(local + "/c.txt", "c");
+    const QStringList before = TestSupport::treeListing(m_fx->path() + "/local");
+    m_answer = [&](const QString &, const QStringList &) {
+        m_window->progressDialog()->cancel();
+        return 0;
+    };
+    int confirmations = 0;
+    DialogSession::setResponder([&](QDialog *dialog) {
+        ++confirmations;
+        dialog->reject();
+    });
+    show(m_window, v);
+    m_window->dropFilesOnContainer(v, {local}, true);
+    QCOMPARE(confirmations, 0);
+    QVERIFY(!m_window->isTransferBusy());
+    QCOMPARE(TestSupport::treeListing(m_fx->path() + "/local"), before);
+    QCOMPARE(TestSupport::folderBytes(local).value("a.txt"), QByteArray("a"));
+    // What reached the vault reads back whole.
+    QVERIFY(VaultFixture::reload(v));
+    const Contents now = m_fx->contents(v);
+    QCOMPARE(now.value("docs/a.txt", "a"), QByteArray("a"));
+    QVERIFY(!now.contains("docs/c.txt"));
+}
+
 // A real drop event on the shown details view, over a folder row: Shift
 // moves the dragged vault item into it.
 void TestItemOperations::dropOnTheViewEndToEnd()
@@ -1142,8 +1382,7 @@ void TestItemOperations::dropOnTheViewEndToEnd()
     QCoreApplication::sendEvent(view->viewport(), &move);
     QVERIFY(move.isAccepted());
     QCOMPARE(move.dropAction(), Qt::MoveAction);
-    QDropEvent drop(pos, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                    Qt::ShiftModifier);
+    QDropEvent drop(pos, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(view->viewport(), &drop);
     QVERIFY(VaultFixture::reload(v));
     QCOMPARE(m_fx->contents(v), Contents({{"into", "<folder>"}, {"into/x", "x"}}));
