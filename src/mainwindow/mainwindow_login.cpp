@@ -226,6 +226,7 @@ int MainWindow::doUnlock(const QString &password)
             if (vault->GetClassID() == 3 && !vault->isLoaded()) {
                 vault->load();
                 vault->readVaultVersion();
+                vault->setReadOnly(false);
                 QELLOG(Info) << "Index file read succesful";
                 wireVault(vault, true);
             }

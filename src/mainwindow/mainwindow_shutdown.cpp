@@ -14,6 +14,7 @@
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
 #include "mainwindow/mainwindowform.h"
+#include "mainwindow/useractivityfilter.h"
 #include "platform/volumeeventsource.h"
 
 MainWindow::~MainWindow()
@@ -25,7 +26,10 @@ void MainWindow::shutdown()
 {
     QELLOG(Debug) << "Application shutdown";
 
-    // No more drive ticks or volume events while the vaults go.
+    // No more input watching, drive ticks or volume events while the vaults
+    // go.
+    delete activityFilter;
+    activityFilter = nullptr;
     delete usbPollTimer;
     usbPollTimer = nullptr;
     delete volumeEvents;
