@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QSemaphore>
 #include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <sys/stat.h>
@@ -99,6 +101,7 @@ private slots:
     // the window
     void windowKeepsItsSizeOnDriveEvents();
     void iconViewWrapsNames();
+    void hoveredToolbarButtonStaysLight();
     void selectionKeepsVaultKeyAndPane();
     void texts_data();
     void texts();
@@ -597,6 +600,39 @@ void tst_windowdefects::iconViewWrapsNames()
     w.form()->actionDetails->trigger();
     QVERIFY(!model->isNameWrapped());
 }
+
+// A hovered or pressed toolbar button keeps a light background under its
+// dark label (the style's own hover panel was black).
+void tst_windowdefects::hoveredToolbarButtonStaysLight()
+{
+    MainWindow w;
+    startUnlocked(w);
+    w.setToolBarButtons(true);
+    w.form()->actionLock->setEnabled(true);
+    w.resize(900, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *button =
+        qobject_cast<QToolButton *>(w.form()->main_ToolBar->widgetForAction(w.form()->actionLock));
+    QVERIFY(button);
+    QToolBar *bar = w.form()->main_ToolBar;
+    auto lightness = [button, bar] {
+        // The button over the toolbar's own background, as it shows.
+        const QImage image = bar->grab(button->geometry()).toImage();
+        // Inside the frame, left of the icon.
+        return QColor(image.pixel(3, image.height() / 2)).lightness();
+    };
+    const int normal = lightness();
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    const int hovered = lightness();
+    button->setDown(true);
+    const int pressed = lightness();
+    button->setDown(false);
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    QVERIFY2(normal > 150 && hovered > 150 && pressed > 120,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(normal).arg(hovered).arg(pressed)));
+}
+
 
 // Selecting one vault keeps a copy of its key; a click in the vault views
 // makes the vault pane the active one.
