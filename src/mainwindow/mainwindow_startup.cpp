@@ -261,8 +261,9 @@ int MainWindow::init()
     // A problem report names the interface language the user sees.
     ProblemReport::setLanguageProvider([] { return MainWindowState::curLanguage; });
     // The toolbar's counts are drawn by the browser's icon provider.
-    Utils::setBadgeIconMaker(
-        [](const QString &image, unsigned int count) { return IconProvider::makeIcon(image, count); });
+    Utils::setBadgeIconMaker([](const QString &image, unsigned int count) {
+        return IconProvider::makeIcon(image, count);
+    });
 
     const int registered = regDevice();
     if (registered < 0)

@@ -134,7 +134,8 @@ private:
         const QString folder = m_home->file("vaults/") + name;
         QDir().mkpath(folder);
         auto *v = static_cast<QELVault *>(QELFileSystem::getInstance()->addVault(
-            name, folder, QELCipherAES256, TestSupport::patternKey(char(name.size() + m_vaults++))));
+            name, folder, QELCipherAES256,
+            TestSupport::patternKey(char(name.size() + m_vaults++))));
         v->heartbeatTimer()->stop();
         v->fileSystemType = FileUtils::QELFileSystemType(1);
         v->setLoaded(true);
@@ -254,7 +255,9 @@ void tst_windowdefects::firstRunTakesTheLock()
     });
     MainWindow w;
     w.setArguments({"vantrel"});
-    m_answer = [](const QString &, const QStringList &labels) { return labels.size() == 2 ? 0 : -1; };
+    m_answer = [](const QString &, const QStringList &labels) {
+        return labels.size() == 2 ? 0 : -1;
+    };
     QCOMPARE(w.init(), 0);
     QCOMPARE(lockedDuringWizard, 1);
     QVERIFY(w.singleInstanceLock()->isLocked());
@@ -375,7 +378,8 @@ void tst_windowdefects::secondTransferRefused()
     int chooser = 0;
     MainWindow::setFileChooser([&](bool folders) {
         ++chooser;
-        return folders ? QStringList{m_home->file("home")} : QStringList{chooser == 1 ? big : small};
+        return folders ? QStringList{m_home->file("home")}
+                       : QStringList{chooser == 1 ? big : small};
     });
     m_answer = [](const QString &, const QStringList &) { return 0; }; // " No " to wiping
     w.transfer();
@@ -633,7 +637,6 @@ void tst_windowdefects::hoveredToolbarButtonStaysLight()
              qPrintable(QStringLiteral("%1 %2 %3").arg(normal).arg(hovered).arg(pressed)));
 }
 
-
 // Selecting one vault keeps a copy of its key; a click in the vault views
 // makes the vault pane the active one.
 void tst_windowdefects::selectionKeepsVaultKeyAndPane()
@@ -647,7 +650,8 @@ void tst_windowdefects::selectionKeepsVaultKeyAndPane()
     selectItems(&w, {v});
     w.on_treeView_clicked(QModelIndex());
     QCOMPARE(w.selectedVaultKeyCopy(), v->key);
-    QCOMPARE(w.activePane(), static_cast<QAbstractItemModel *>(QELFileSystemModel::getInstance(nullptr)));
+    QCOMPARE(w.activePane(),
+             static_cast<QAbstractItemModel *>(QELFileSystemModel::getInstance(nullptr)));
     // Two selected: the copy stays that of the last single vault.
     selectItems(&w, {v, other});
     w.on_treeView_clicked(QModelIndex());
