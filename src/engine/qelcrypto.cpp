@@ -380,8 +380,8 @@ QString QELCrypto::encryptString(const QString &text, QELCipher cipher, const QE
 {
     QByteArray data = QByteArray(kStringPrefix, kStringPrefixLength) + text.toUtf8();
     const unsigned char iv[IvLength] = {};
-    if (layeredTransform(reinterpret_cast<unsigned char *>(data.data()), data.size(), 0, iv,
-                         cipher, key) != 0)
+    if (layeredTransform(reinterpret_cast<unsigned char *>(data.data()), data.size(), 0, iv, cipher,
+                         key) != 0)
         return QString();
     return QString::fromLatin1(data.toBase64());
 }
@@ -394,13 +394,14 @@ bool QELCrypto::decryptString(const QString &encoded, QString *text, QELCipher c
     const QByteArray latin = encoded.toLatin1();
     if (latin.size() != encoded.size())
         return false;
-    const auto decoded = QByteArray::fromBase64Encoding(latin, QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(latin, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() < kStringPrefixLength)
         return false;
     QByteArray data = decoded.decoded;
     const unsigned char iv[IvLength] = {};
-    if (layeredTransform(reinterpret_cast<unsigned char *>(data.data()), data.size(), 0, iv,
-                         cipher, key) != 0)
+    if (layeredTransform(reinterpret_cast<unsigned char *>(data.data()), data.size(), 0, iv, cipher,
+                         key) != 0)
         return false;
     if (!data.startsWith(QByteArray(kStringPrefix, kStringPrefixLength)))
         return false;

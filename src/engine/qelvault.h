@@ -64,6 +64,10 @@ public:
 
     bool isLoaded() const;
     void setLoaded(bool loaded);
+    // Whether the vault is open for reading only; the login opens every vault
+    // it loads for writing.
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     void unload();
     // Marks the vault for the heartbeat's save. Takes only the save-state
     // mutex, so it never fails while another thread saves.
@@ -105,6 +109,7 @@ public slots:
     void heartbeat();
 
 private:
+    bool m_readOnly = false;
     static qint64 now();
     int loadPayload(const QByteArray &payload, unsigned int version);
     void stopDriveWorker();

@@ -4,7 +4,6 @@
 #include "mainwindow/mainwindow.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+
+#include <algorithm>
 
 #include "browser/qelfilewatcher.h"
 #include "core/qelexception.h"

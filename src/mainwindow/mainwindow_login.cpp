@@ -237,6 +237,7 @@ int MainWindow::doUnlock(const QString &password)
                     continue;
                 }
                 vault->readVaultVersion();
+                vault->setReadOnly(false);
                 QELLOG(Info) << "Index file read succesful";
                 wireVault(vault, true);
             }

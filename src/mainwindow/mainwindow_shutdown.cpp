@@ -16,6 +16,7 @@
 #include "sync/qelarchive.h"
 #include "engine/qelvault.h"
 #include "mainwindow/mainwindowform.h"
+#include "mainwindow/useractivityfilter.h"
 #include "platform/volumeeventsource.h"
 
 MainWindow::~MainWindow()
@@ -27,7 +28,10 @@ void MainWindow::shutdown()
 {
     QELLOG(Debug) << "Application shutdown";
 
-    // No more drive ticks or volume events while the vaults go.
+    // No more input watching, drive ticks or volume events while the vaults
+    // go.
+    delete activityFilter;
+    activityFilter = nullptr;
     delete usbPollTimer;
     usbPollTimer = nullptr;
     delete volumeEvents;

@@ -261,8 +261,9 @@ int MainWindow::init()
     // A problem report names the interface language the user sees.
     ProblemReport::setLanguageProvider([] { return MainWindowState::curLanguage; });
     // The toolbar's counts are drawn by the browser's icon provider.
-    Utils::setBadgeIconMaker(
-        [](const QString &image, unsigned int count) { return IconProvider::makeIcon(image, count); });
+    Utils::setBadgeIconMaker([](const QString &image, unsigned int count) {
+        return IconProvider::makeIcon(image, count);
+    });
 
     const int registered = regDevice();
     if (registered < 0)
@@ -357,9 +358,16 @@ void MainWindow::completeStartUp()
     ui->btnLogin->setEnabled(false);
     ui->main_ToolBar->setStyleSheet(
         QStringLiteral("QToolBar{ background-image: url(:/res/top_bar.png); border: none; }"));
-    // Our toolbar image is light, so the toolbar's labels are drawn dark.
-    setStyleSheet(
-        QStringLiteral("QToolButton {background-color: transparent; color:#1f3b5c; font: bold;}"));
+    // Our toolbar image is light, so the toolbar's labels are drawn dark;
+    // a hovered or pressed button gets a light frame of its own (the
+    // style's own hover panel is dark and would hide the label).
+    setStyleSheet(QStringLiteral(
+        "QToolButton {background-color: transparent; color:#1f3b5c; font: bold;"
+        " border: 1px solid transparent; border-radius: 3px; padding: 1px;}"
+        "QToolButton:hover {background-color: rgba(255, 255, 255, 150);"
+        " border-color: #9db3cc;}"
+        "QToolButton:pressed, QToolButton:checked {background-color: rgba(157, 179, 204, 120);"
+        " border-color: #7d97b5;}"));
 
     ui->passwordHint->setVisible(!passwordHint.isEmpty());
     if (ui->treeView->selectionModel())

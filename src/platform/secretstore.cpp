@@ -38,9 +38,9 @@ void logError(const char *what, GError *error)
 QByteArray find(const QByteArray &service, const QByteArray &account, bool *failed)
 {
     GError *error = nullptr;
-    gchar *found = secret_password_lookup_sync(schema(), nullptr, &error, "service",
-                                               service.constData(), "account",
-                                               account.constData(), nullptr);
+    gchar *found =
+        secret_password_lookup_sync(schema(), nullptr, &error, "service", service.constData(),
+                                    "account", account.constData(), nullptr);
     *failed = error != nullptr;
     if (error) {
         logError("keyring lookup failed:", error);
@@ -70,8 +70,8 @@ SecretStore::StoreResult SecretStore::store(const QString &service, const QStrin
     GError *error = nullptr;
     const QByteArray label = s + " (" + a + ")";
     const gboolean ok = secret_password_store_sync(
-        schema(), SECRET_COLLECTION_DEFAULT, label.constData(), secret.constData(), nullptr,
-        &error, "service", s.constData(), "account", a.constData(), nullptr);
+        schema(), SECRET_COLLECTION_DEFAULT, label.constData(), secret.constData(), nullptr, &error,
+        "service", s.constData(), "account", a.constData(), nullptr);
     if (!ok || error) {
         logError("keyring store failed:", error);
         return StoreFailed;

@@ -127,7 +127,8 @@ void TestQELProgressDialog::rateMeasuredAndCarriedOver()
     dlg.setItemValue(10);
     QCOMPARE(dlg.currentRate(), quint64(200000000));
     QCOMPARE(dlg.secondsRemaining(), 3600000000 / 200000000 + 1);
-    QCOMPARE(text(&dlg, "lblEstimate"), QStringLiteral("Estimated Time to Complete:    19 seconds"));
+    QCOMPARE(text(&dlg, "lblEstimate"),
+             QStringLiteral("Estimated Time to Complete:    19 seconds"));
     QCOMPARE(dlg.nextRateMeasurement(), quint64(2500));
 
     dlg.now = 2400; // within the interval: the rate stands

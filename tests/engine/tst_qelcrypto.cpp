@@ -268,17 +268,18 @@ void TestQELCrypto::stringKnownAnswers_data()
     QTest::addColumn<int>("cipher");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("encoded");
-    const QStringList lines = QString::fromUtf8(TestSupport::readAll(
-                                                    TestSupport::dataPath("crypto_strings.txt")))
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(TestSupport::readAll(TestSupport::dataPath("crypto_strings.txt")))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     int rows = 0;
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList f = line.split(QLatin1Char(' '));
         QCOMPARE(f.size(), 3);
-        const QString text =
-            f[1] == QLatin1String("-") ? QString() : QString::fromUtf8(QByteArray::fromHex(f[1].toLatin1()));
+        const QString text = f[1] == QLatin1String("-")
+                                 ? QString()
+                                 : QString::fromUtf8(QByteArray::fromHex(f[1].toLatin1()));
         QTest::addRow("cipher %s, %d chars", qPrintable(f[0]), int(text.size()))
             << f[0].toInt() << text << f[2];
         ++rows;
@@ -305,7 +306,7 @@ void TestQELCrypto::stringRefusals_data()
     QTest::addColumn<int>("cipher");
     QTest::addColumn<QString>("password");
     const QString hello = QStringLiteral("oORiU1BUSbiVMxpj0TO9"); // "Hello, world", cipher 1
-    QTest::newRow("right") << hello << 1 << "password"; // the control: accepted
+    QTest::newRow("right") << hello << 1 << "password";           // the control: accepted
     QTest::newRow("wrong key") << hello << 1 << "passw0rd";
     QTest::newRow("other cipher") << hello << 2 << "password";
     QTest::newRow("not Base64") << QStringLiteral("oORi*U1B") << 1 << "password";

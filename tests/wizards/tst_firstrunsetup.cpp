@@ -210,7 +210,8 @@ void TestFirstRunSetup::folderLockAroundTheWizard()
         FirstRunSetup setup(settingsFolder(), configFile());
         setup.setFolderLock(
             [&] {
-                steps << (QFileInfo(settingsFolder()).isDir() ? "lock in folder" : "lock, no folder");
+                steps << (QFileInfo(settingsFolder()).isDir() ? "lock in folder"
+                                                              : "lock, no folder");
                 return false;
             },
             [&] { steps << "release"; });
@@ -225,7 +226,9 @@ void TestFirstRunSetup::folderLockAroundTheWizard()
             steps << "lock";
             return true;
         },
-        [&] { steps << (QFileInfo(settingsFolder()).isDir() ? "release in folder" : "release late"); });
+        [&] {
+            steps << (QFileInfo(settingsFolder()).isDir() ? "release in folder" : "release late");
+        });
     QCOMPARE(setup.run("Vantrel", answer(0), wizard), FirstRunSetup::Cancelled);
     QCOMPARE(steps, (QStringList{"lock", "wizard", "release in folder"}));
     QVERIFY(!QFileInfo::exists(settingsFolder()));
