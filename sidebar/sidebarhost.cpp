@@ -30,8 +30,11 @@ QString SidebarHost::mountBase() const
 {
     if (!m_mountBase.isEmpty())
         return m_mountBase;
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/Vantrel Drives");
+    // Where the program mounts its vault drives.
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base) || !QDir(base).exists())
+        base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QDir::cleanPath(base + QStringLiteral("/vantrel-drives"));
 }
 
 void SidebarHost::log(const QString &line) const

@@ -14,6 +14,8 @@
 #include "core/qelstickmanager.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
+#include "mainwindow/mainwindowstate.h"
+#include "platform/sidebarloader.h"
 #include "platform/volumeeventsource.h"
 
 namespace
@@ -209,10 +211,6 @@ QELMountNotifications::QELMountNotifications(QObject *parent) : QObject(parent)
     connect(m_events, &VolumeEventSource::volumeMounted, this, &QELMountNotifications::didMount);
     connect(m_events, &VolumeEventSource::volumeUnmounted, this,
             &QELMountNotifications::didUnmount);
-    // The file manager's side of the vault drives is the sidebar plug-in,
-    // which this desktop does not load from here.
-    if (!QELStickManager::isFlashDrive(QCoreApplication::applicationFilePath()))
-        QELLOG(Debug) << "no file-manager plug-in to load";
 }
 
 SidebarFavourites *QELMountNotifications::favourites()
@@ -240,6 +238,13 @@ void QELMountNotifications::didMount(const QString &mountPoint)
             m_mountedUrls.append(url.toString());
         // add() puts it once, at the top.
         favourites()->add(url, vault->GetName());
+        // The file manager's side of the vault drives: the sidebar plug-in,
+        // loaded where a file manager would be asked to take it in. Not for
+        // a copy running from a flash drive.
+        if (!m_pluginRequested && !MainWindowState::isRunOnUSB) {
+            m_pluginRequested = true;
+            SidebarLoader::requestLoad();
+        }
         return;
     }
     QELLOG(Debug) << "Did not find vault";

@@ -81,5 +81,7 @@ private:
 
     VolumeEventSource *m_events = nullptr;
     QStringList m_mountedUrls;
+    // The sidebar plug-in is asked for once a run, at the first vault drive.
+    bool m_pluginRequested = false;
     std::unique_ptr<SidebarFavourites> m_ownFavourites;
 };
