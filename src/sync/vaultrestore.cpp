@@ -17,6 +17,7 @@
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
 #include "sync/backup.h"
+#include "sync/qelsync.h"
 #include "sync/restoreprompter.h"
 
 namespace
@@ -138,19 +139,6 @@ QString VaultRestore::safeVaultName(const QString &name)
         out.remove(0, 1);
     out = out.left(100).trimmed();
     return out.isEmpty() ? QStringLiteral("Vault") : out;
-}
-
-bool VaultRestore::resetSyncState(const QString &vaultFolder)
-{
-    bool ok = true;
-    const QFileInfoList states = QDir(vaultFolder).entryInfoList(
-        {QStringLiteral("*.sync")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &state : states) {
-        QELLOG(Info) << "removing sync state" << state.filePath();
-        if (!QFile::remove(state.filePath()))
-            ok = false;
-    }
-    return ok;
 }
 
 QString VaultRestore::uniqueSibling(const QString &parent, const QString &base, const QString &tag)
@@ -311,7 +299,9 @@ VaultRestore::Result VaultRestore::restoreListed(const QUuid &vaultId,
                         .arg(failure);
         return Failed;
     }
-    resetSyncState(live);
+    // The peers start afresh: their state describes the replaced vault.
+    if (!QELSync::resetSyncState(live))
+        QELLOG(Error) << "a sync state file of the restored vault stayed";
     if (!QFileInfo::exists(live + QStringLiteral("/vault.icns")))
         Utils::setVaultDirIcon(live);
     root->removeVaultItem(vault->GetName());

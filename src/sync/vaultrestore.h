@@ -48,9 +48,6 @@ public:
                                           const QList<QELFileSystemEntry> &vaults);
     // A vault name read from a backup header made into one safe folder name.
     static QString safeVaultName(const QString &name);
-    // Removes the sync state files (*.sync) of a vault folder. False when one
-    // could not be removed.
-    static bool resetSyncState(const QString &vaultFolder);
 
     Result restoreListed(const QUuid &vaultId, const QString &backupFolder, const QELKey &key);
     Result restoreUnlisted(const QString &backupFolder, const QString &headerName,

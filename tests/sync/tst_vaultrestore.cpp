@@ -15,6 +15,7 @@
 #include "support/filesizelimit.h"
 #include "support/testsupport.h"
 #include "sync/backup.h"
+#include "sync/fakefolder.h"
 #include "sync/restoreprompter.h"
 #include "sync/vaultrestore.h"
 
@@ -63,6 +64,7 @@ private slots:
     void unlistedRestore();
     void unlistedRefusals_data();
     void unlistedRefusals();
+    void syncAfterRestoreProposesNoDeletion();
     void safeNames_data();
     void safeNames();
 
@@ -301,6 +303,30 @@ void TestVaultRestore::unlistedRefusals()
     }
     if (expected != int(VaultRestore::Restored) && fault != "cancel")
         QVERIFY(!restore.message().isEmpty());
+}
+
+void TestVaultRestore::syncAfterRestoreProposesNoDeletion()
+{
+    const Tree start{{"a", "alpha"}, {"sub/", ""}, {"sub/b", "beta"}};
+    FakeFolder f(start);
+    QELFileSystem::getInstance()->addNewVault(f.vault);
+    QVERIFY(f.vault->save() == 0);
+    QString folder = backUp(f.vault, f.vault->key);
+    QVERIFY(!folder.isEmpty());
+    // A file added after the backup reaches the disk and the sync state.
+    f.vaultWrite("c", "gamma");
+    QCOMPARE(f.syncOnce(), 0);
+    QCOMPARE(f.diskTree().value("c"), QByteArray("gamma"));
+
+    VaultRestore restore(&m_prompter);
+    QCOMPARE(restore.restoreListed(f.vault->GetId(), folder, f.vault->key),
+             VaultRestore::Restored);
+    QVERIFY(!f.vault->getItem("/c"));
+    // The next run asks to delete nothing and brings c back from the disk.
+    f.syncOnce(true);
+    QCOMPARE(f.prompter.asked, QStringList());
+    QCOMPARE(f.diskTree().value("c"), QByteArray("gamma"));
+    QCOMPARE(f.vaultTree().value("c"), QByteArray("gamma"));
 }
 
 void TestVaultRestore::safeNames_data()
