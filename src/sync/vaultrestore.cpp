@@ -264,6 +264,8 @@ VaultRestore::Result VaultRestore::restoreListed(const QUuid &vaultId,
                 QELLOG(Error) << "could not load the vault again" << failure;
         }
     };
+    // No sync run or scan may work on the vault while its folder changes.
+    QELSync::stopAllAndWait();
     vault->unload();
     QFile::setPermissions(staged, liveInfo.permissions());
     const QString aside = uniqueSibling(parent, base, QStringLiteral("before-restore"));
