@@ -116,9 +116,8 @@ void MainWindow::on_actionBackupVault_triggered()
 
     auto *backup = new Backup(this);
     connect(backup, &Backup::progress, this, &MainWindow::backupVaultProgress);
-    backupProgressDialog = new QProgressDialog(this, Qt::Dialog | Qt::FramelessWindowHint
-                                                         | Qt::WindowTitleHint
-                                                         | Qt::CustomizeWindowHint);
+    backupProgressDialog = new QProgressDialog(
+        this, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     backupProgressDialog->setFixedSize(400, 110);
     backupProgressDialog->setWindowModality(Qt::ApplicationModal);
     backupProgressDialog->setWindowTitle(productName());
@@ -131,9 +130,9 @@ void MainWindow::on_actionBackupVault_triggered()
     connect(backupProgressDialog, &QProgressDialog::canceled, backup, &Backup::cancel);
     backupProgressDialog->show();
 
-    const int result = backup->backupVault(vaultBackupDir, source, vault->GetName(),
-                                           backupTotalSize, vault->key, retentionBackup,
-                                           numberOfBackups);
+    const int result =
+        backup->backupVault(vaultBackupDir, source, vault->GetName(), backupTotalSize, vault->key,
+                            retentionBackup, numberOfBackups);
     backupProgressDialog->setValue(100);
     backupProgressDialog->close();
     backupProgressDialog->deleteLater();

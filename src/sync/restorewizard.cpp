@@ -41,8 +41,8 @@ RestoreWizard::RestoreWizard(QWidget *parent)
     connect(m_restore, &VaultRestore::progress, this, &RestoreWizard::setProgress);
     connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this,
             &RestoreWizard::restoreItemClicked);
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
-                   | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("%1 - Restore Wizard").arg(QStringLiteral("Vantrel") + QChar(0x2122)));
 }
@@ -170,7 +170,7 @@ void RestoreWizard::on_btnPasswordNext_clicked()
     const QELKey typed(ui->ledPassword->text());
     ui->ledPassword->clear();
     showPage(Backup::checkKey(backupFolder, typed, restoreKey) == 0 ? ConfirmPage
-                                                                   : WrongPasswordPage);
+                                                                    : WrongPasswordPage);
 }
 
 void RestoreWizard::on_btnRestore_clicked()

@@ -46,8 +46,8 @@ qint64 treeSize(const QString &folder)
 
 bool isEmptyFolder(const QString &path)
 {
-    return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
-                              | QDir::NoDotAndDotDot);
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                              QDir::NoDotAndDotDot);
 }
 
 // Loads a vault: 0, or the failure's text.
@@ -151,8 +151,8 @@ QString VaultRestore::uniqueSibling(const QString &parent, const QString &base, 
     return path;
 }
 
-QString VaultRestore::stage(const QString &backupFolder, const QString &parent,
-                            const QString &base, const QELKey &key)
+QString VaultRestore::stage(const QString &backupFolder, const QString &parent, const QString &base,
+                            const QELKey &key)
 {
     const QString staged = uniqueSibling(parent, base, QStringLiteral("restoring"));
     if (!QDir().mkdir(staged)) {
@@ -207,9 +207,8 @@ bool VaultRestore::carryExtras(const QString &live, const QString &staged)
         QDir().mkpath(QFileInfo(target).path());
         // A hard link costs no space; a copy when links are not possible.
         if (::link(QFile::encodeName(it.filePath()).constData(),
-                   QFile::encodeName(target).constData())
-                != 0
-            && !QFile::copy(it.filePath(), target)) {
+                   QFile::encodeName(target).constData()) != 0 &&
+            !QFile::copy(it.filePath(), target)) {
             QELLOG(Error) << "cannot keep" << it.filePath();
             return false;
         }
@@ -217,8 +216,8 @@ bool VaultRestore::carryExtras(const QString &live, const QString &staged)
     return true;
 }
 
-VaultRestore::Result VaultRestore::restoreListed(const QUuid &vaultId,
-                                                 const QString &backupFolder, const QELKey &key)
+VaultRestore::Result VaultRestore::restoreListed(const QUuid &vaultId, const QString &backupFolder,
+                                                 const QELKey &key)
 {
     m_message.clear();
     m_vault = nullptr;
@@ -229,9 +228,8 @@ VaultRestore::Result VaultRestore::restoreListed(const QUuid &vaultId,
         if (v && v->GetClassID() == 3 && v->GetId() == vaultId)
             vault = v;
     }
-    const bool listed =
-        std::any_of(root->vaultList.begin(), root->vaultList.end(),
-                    [&](const QELFileSystemEntry &e) { return e.id == vaultId; });
+    const bool listed = std::any_of(root->vaultList.begin(), root->vaultList.end(),
+                                    [&](const QELFileSystemEntry &e) { return e.id == vaultId; });
     if (!vault || !listed) {
         QELLOG(Error) << "vault not found in filesystem";
         m_message = tr("This vault is no longer in your vault list.");
@@ -325,9 +323,8 @@ VaultRestore::Result VaultRestore::restoreUnlisted(const QString &backupFolder,
     QString storedName;
     QELCipher cipher = QELCipherNone;
     if (QELFileSystem::getVaultInfo(backupFolder + QStringLiteral("/version.dat"), id, storedName,
-                                    cipher)
-            != 0
-        || id.isNull()) {
+                                    cipher) != 0 ||
+        id.isNull()) {
         m_message = tr("This backup holds no readable vault version file.");
         return Failed;
     }
@@ -341,7 +338,7 @@ VaultRestore::Result VaultRestore::restoreUnlisted(const QString &backupFolder,
     const QString name = root->generateVaultName(safeVaultName(headerName));
     const QString folder = QDir::cleanPath(
         m_prompter ? m_prompter->chooseFolder(
-            tr("Please choose the folder where you want to save the vault."))
+                         tr("Please choose the folder where you want to save the vault."))
                    : QString());
     if (folder.isEmpty() || folder == QLatin1String("."))
         return Cancelled;

@@ -82,10 +82,13 @@ void TestMainWindowBackup::backupVault_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("datedAfter");
-    QTest::newRow("success, seven old kept to five") << "" << "Backup completed successfully." << 5;
+    QTest::newRow("success, seven old kept to five") << ""
+                                                     << "Backup completed successfully." << 5;
     QTest::newRow("only empty folders")
-        << "empty" << "There is nothing to backup as your vault does not contain any data." << 7;
-    QTest::newRow("folder missing") << "missing" << "Vault V does not exist." << 7;
+        << "empty"
+        << "There is nothing to backup as your vault does not contain any data." << 7;
+    QTest::newRow("folder missing") << "missing"
+                                    << "Vault V does not exist." << 7;
     QTest::newRow("disk full") << "full"
                                << "The backup of vault V failed (is the disk full?). Your older "
                                   "backups were kept."

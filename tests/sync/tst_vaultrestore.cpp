@@ -156,7 +156,8 @@ void TestVaultRestore::listedRestoreRoundTrip()
     QCOMPARE(QELFileSystem::getInstance()->vaultList.size(), 1);
     QVERIFY(QELFileSystem::getInstance()->vaultList.first().key == v->key);
     QThreadPool::globalInstance()->waitForDone();
-    QCOMPARE(QDir(QFileInfo(live).path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
+    QCOMPARE(QDir(QFileInfo(live).path())
+                 .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
                  .filter(".vault"),
              QStringList());
 }
@@ -289,8 +290,8 @@ void TestVaultRestore::unlistedRefusals()
     VaultRestore restore(&m_prompter);
     QCOMPARE(int(restore.restoreUnlisted(folder, name, found)), expected);
     QCOMPARE(m_prompter.asked, fault == "listed" ? 0 : 1);
-    QStringList inChosen = QDir(chosen).entryList(QDir::AllEntries | QDir::Hidden
-                                                  | QDir::NoDotAndDotDot);
+    QStringList inChosen =
+        QDir(chosen).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     if (fault == "occupied") {
         QCOMPARE(readAll(chosen + "/Old/keep.txt"), QByteArray("mine"));
         QCOMPARE(inChosen, QStringList{"Old"});
@@ -319,8 +320,7 @@ void TestVaultRestore::syncAfterRestoreProposesNoDeletion()
     QCOMPARE(f.diskTree().value("c"), QByteArray("gamma"));
 
     VaultRestore restore(&m_prompter);
-    QCOMPARE(restore.restoreListed(f.vault->GetId(), folder, f.vault->key),
-             VaultRestore::Restored);
+    QCOMPARE(restore.restoreListed(f.vault->GetId(), folder, f.vault->key), VaultRestore::Restored);
     QVERIFY(!f.vault->getItem("/c"));
     // The next run asks to delete nothing and brings c back from the disk.
     f.syncOnce(true);
@@ -333,15 +333,23 @@ void TestVaultRestore::safeNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("safe");
-    QTest::newRow("plain") << "My Vault" << "My Vault";
-    QTest::newRow("parent") << "../x" << "_x";
-    QTest::newRow("slash") << "a/b" << "a_b";
-    QTest::newRow("backslash") << "a\\b" << "a_b";
-    QTest::newRow("dot") << "." << "Vault";
-    QTest::newRow("dot dot") << ".." << "Vault";
-    QTest::newRow("empty") << "" << "Vault";
+    QTest::newRow("plain") << "My Vault"
+                           << "My Vault";
+    QTest::newRow("parent") << "../x"
+                            << "_x";
+    QTest::newRow("slash") << "a/b"
+                           << "a_b";
+    QTest::newRow("backslash") << "a\\b"
+                               << "a_b";
+    QTest::newRow("dot") << "."
+                         << "Vault";
+    QTest::newRow("dot dot") << ".."
+                             << "Vault";
+    QTest::newRow("empty") << ""
+                           << "Vault";
     QTest::newRow("control") << QString("a\nb\tc") << "abc";
-    QTest::newRow("slash alone") << "/" << "_";
+    QTest::newRow("slash alone") << "/"
+                                 << "_";
 }
 
 void TestVaultRestore::safeNames()
