@@ -60,6 +60,12 @@ void MainWindow::on_actionRestore_Vault_triggered()
     auto *wizard = new RestoreWizard(this);
     wizard->addVaultToCombo();
     connect(wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
+    // The views must not keep items that a restore drops.
+    connect(wizard, &RestoreWizard::vaultTreeChanged, this, [this](QELVault *vault) {
+        if (selectedVault == vault)
+            selectedVault = nullptr;
+        refreshAfterVaultChange();
+    });
     if (wizard->exec() == 0)
         QELLOG(Debug) << "Finished restore wizard";
 }

@@ -8,6 +8,7 @@
 #include "core/qellogger.h"
 #include "dialogs/qelfiledialog.h"
 #include "engine/qelfilesystem.h"
+#include "engine/qelvault.h"
 #include "mainwindow/mainwindowstate.h"
 #include "sync/backup.h"
 #include "sync/vaultrestore.h"
@@ -39,6 +40,7 @@ RestoreWizard::RestoreWizard(QWidget *parent)
     ui->restoreTreeWidget->setColumnWidth(3, 150);
     ui->restoreTreeWidget->setRootIsDecorated(false);
     connect(m_restore, &VaultRestore::progress, this, &RestoreWizard::setProgress);
+    connect(m_restore, &VaultRestore::vaultTreeChanged, this, &RestoreWizard::vaultTreeChanged);
     connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this,
             &RestoreWizard::restoreItemClicked);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |

@@ -265,6 +265,13 @@ VaultRestore::Result VaultRestore::restoreListed(const QUuid &vaultId, const QSt
     // No sync run or scan may work on the vault while its folder changes.
     QELSync::stopAllAndWait();
     vault->unload();
+    emit vaultTreeChanged(vault);
+    // Whatever happens below, the views are told once it is over.
+    struct Notify {
+        VaultRestore *self;
+        QELVault *vault;
+        ~Notify() { emit self->vaultTreeChanged(vault); }
+    } notify{this, vault};
     QFile::setPermissions(staged, liveInfo.permissions());
     const QString aside = uniqueSibling(parent, base, QStringLiteral("before-restore"));
     if (!carryExtras(live, staged) || !renamePath(live, aside)) {

@@ -63,6 +63,9 @@ public:
 
 signals:
     void progress(int percent);
+    // The vault's items were dropped or rebuilt (right after the unload, and
+    // again when the restore ended): views showing them must refresh.
+    void vaultTreeChanged(QELVault *vault);
 
 private:
     // Copies the backup into a new hidden folder of `parent` and checks its
