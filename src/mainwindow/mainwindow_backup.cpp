@@ -60,6 +60,12 @@ void MainWindow::on_actionRestore_Vault_triggered()
     auto *wizard = new RestoreWizard(this);
     wizard->addVaultToCombo();
     connect(wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
+    // The views must not keep items that a restore drops.
+    connect(wizard, &RestoreWizard::vaultTreeChanged, this, [this](QELVault *vault) {
+        if (selectedVault == vault)
+            selectedVault = nullptr;
+        refreshAfterVaultChange();
+    });
     if (wizard->exec() == 0)
         QELLOG(Debug) << "Finished restore wizard";
 }
@@ -116,9 +122,8 @@ void MainWindow::on_actionBackupVault_triggered()
 
     auto *backup = new Backup(this);
     connect(backup, &Backup::progress, this, &MainWindow::backupVaultProgress);
-    backupProgressDialog = new QProgressDialog(this, Qt::Dialog | Qt::FramelessWindowHint
-                                                         | Qt::WindowTitleHint
-                                                         | Qt::CustomizeWindowHint);
+    backupProgressDialog = new QProgressDialog(
+        this, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     backupProgressDialog->setFixedSize(400, 110);
     backupProgressDialog->setWindowModality(Qt::ApplicationModal);
     backupProgressDialog->setWindowTitle(productName());
@@ -131,9 +136,9 @@ void MainWindow::on_actionBackupVault_triggered()
     connect(backupProgressDialog, &QProgressDialog::canceled, backup, &Backup::cancel);
     backupProgressDialog->show();
 
-    const int result = backup->backupVault(vaultBackupDir, source, vault->GetName(),
-                                           backupTotalSize, vault->key, retentionBackup,
-                                           numberOfBackups);
+    const int result =
+        backup->backupVault(vaultBackupDir, source, vault->GetName(), backupTotalSize, vault->key,
+                            retentionBackup, numberOfBackups);
     backupProgressDialog->setValue(100);
     backupProgressDialog->close();
     backupProgressDialog->deleteLater();

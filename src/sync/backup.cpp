@@ -112,9 +112,9 @@ bool checkkey(QByteArray &iv, unsigned int &check, QELKey &key)
         return true;
     unsigned char block[4] = {uchar(check), uchar(check >> 8), uchar(check >> 16),
                               uchar(check >> 24)};
-    if (QELCrypto::decryptBlock(block, 4, 0, reinterpret_cast<const unsigned char *>(iv.constData()),
-                                QELCipherAES128, key)
-        != 0)
+    if (QELCrypto::decryptBlock(block, 4, 0,
+                                reinterpret_cast<const unsigned char *>(iv.constData()),
+                                QELCipherAES128, key) != 0)
         return true;
     return memcmp(block, magicBytes, 4) != 0;
 }
@@ -146,8 +146,8 @@ QDateTime Backup::backupFolderTime(const QString &name)
 
 QString Backup::newBackupFolder(const QString &vaultBackupDir, const QDateTime &time)
 {
-    const QString base = vaultBackupDir + QLatin1Char('/')
-                         + time.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    const QString base =
+        vaultBackupDir + QLatin1Char('/') + time.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
     QString path = base;
     for (int n = 2; pathExists(path); ++n)
         path = base + QLatin1Char('_') + QString::number(n);
@@ -166,12 +166,12 @@ QByteArray Backup::makeHeader(const QString &name, QELKey key, const QELKey &mas
         return {};
     unsigned char block[4];
     memcpy(block, magicBytes, 4);
-    if (QELCrypto::encryptBlock(block, 4, 0, reinterpret_cast<const unsigned char *>(iv.constData()),
-                                QELCipherAES128, key)
-        != 0)
+    if (QELCrypto::encryptBlock(block, 4, 0,
+                                reinterpret_cast<const unsigned char *>(iv.constData()),
+                                QELCipherAES128, key) != 0)
         return {};
-    const quint32 check = quint32(block[0]) | quint32(block[1]) << 8 | quint32(block[2]) << 16
-                          | quint32(block[3]) << 24;
+    const quint32 check = quint32(block[0]) | quint32(block[1]) << 8 | quint32(block[2]) << 16 |
+                          quint32(block[3]) << 24;
     QELKey wrapped = QELKey::fromBytes(key.bytes());
     if (wrapped.encrypt(masterKey) != 0)
         return {};
@@ -197,8 +197,8 @@ int Backup::folderToFolder(const QString &src, const QString &dst, const QString
         return HeaderFailed;
     // A backup goes into a folder of its own: never mixed into another one.
     const bool created = !pathExists(dst);
-    if (!created && !QDir(dst).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
-                                       | QDir::NoDotAndDotDot)) {
+    if (!created &&
+        !QDir(dst).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         QELLOG(Error) << "backup folder is not empty" << dst;
         return HeaderFailed;
     }
@@ -210,8 +210,8 @@ int Backup::folderToFolder(const QString &src, const QString &dst, const QString
     if (result == Ok) {
         // Last, and atomically: a folder without a header is no backup.
         QSaveFile file(headerPath(dst));
-        if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size()
-            || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size() ||
+            !file.commit()) {
             QELLOG(Error) << "error opening" << file.fileName() << file.errorString();
             result = HeaderFailed;
         }
@@ -505,8 +505,8 @@ int Backup::fileToFolder(const QString &file, const QString &dst)
             return 5;
         }
         stream >> length;
-        if (stream.status() != QDataStream::Ok
-            || (length != nullLength && qint64(length) > in.bytesAvailable())) {
+        if (stream.status() != QDataStream::Ok ||
+            (length != nullLength && qint64(length) > in.bytesAvailable())) {
             QELLOG(Error) << "damaged record in" << file;
             return 5;
         }
@@ -519,8 +519,8 @@ int Backup::fileToFolder(const QString &file, const QString &dst)
         QString target = root;
         for (int i = 0; i + 1 < parts.size(); ++i) {
             target += QLatin1Char('/') + parts.at(i);
-            if (isSymLink(target) || (pathExists(target) && !QFileInfo(target).isDir())
-                || !QDir().mkpath(target)) {
+            if (isSymLink(target) || (pathExists(target) && !QFileInfo(target).isDir()) ||
+                !QDir().mkpath(target)) {
                 QELLOG(Error) << "record path refused" << path;
                 return 5;
             }

@@ -30,12 +30,13 @@ void BackupDialog::setMessageSink(MessageSink sink)
 }
 
 BackupDialog::BackupDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::BackupDialog), m_delegate(new ProgressItemDelegate(ProgressColumn))
+    : QDialog(parent), ui(new Ui::BackupDialog),
+      m_delegate(new ProgressItemDelegate(ProgressColumn))
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
-                   | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("%1 - Backup data").arg(productName()));
     ui->backupTreeWidget->setRootIsDecorated(false);
     ui->backupTreeWidget->setColumnWidth(0, 30);
@@ -182,8 +183,8 @@ void BackupDialog::on_btnBackup_clicked()
         m_done = 0;
         ui->backupTreeWidget->setItemDelegateForRow(row, m_delegate);
         const QString name = item->text(1);
-        const int result = backupData(name, item->data(1, Qt::UserRole).toString(),
-                                      MainWindowState::backupPath);
+        const int result =
+            backupData(name, item->data(1, Qt::UserRole).toString(), MainWindowState::backupPath);
         if (result == Backup::Ok) {
             ++done;
             item->setText(3, tr("Just now"));

@@ -70,7 +70,8 @@ int parseBackupHeader(QDataStream &in, BackupHeader &header)
     in >> header.check;
     if (in.status() != QDataStream::Ok)
         return 3;
-    if (!readBackupBytes(in, header.wrappedKey, QELKey::Size) || header.wrappedKey.size() != QELKey::Size)
+    if (!readBackupBytes(in, header.wrappedKey, QELKey::Size) ||
+        header.wrappedKey.size() != QELKey::Size)
         return 3;
     if (!readBackupString(in, header.name, maxNameBytes))
         return 3;

@@ -8,6 +8,7 @@
 #include "core/qellogger.h"
 #include "dialogs/qelfiledialog.h"
 #include "engine/qelfilesystem.h"
+#include "engine/qelvault.h"
 #include "mainwindow/mainwindowstate.h"
 #include "sync/backup.h"
 #include "sync/vaultrestore.h"
@@ -39,10 +40,11 @@ RestoreWizard::RestoreWizard(QWidget *parent)
     ui->restoreTreeWidget->setColumnWidth(3, 150);
     ui->restoreTreeWidget->setRootIsDecorated(false);
     connect(m_restore, &VaultRestore::progress, this, &RestoreWizard::setProgress);
+    connect(m_restore, &VaultRestore::vaultTreeChanged, this, &RestoreWizard::vaultTreeChanged);
     connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this,
             &RestoreWizard::restoreItemClicked);
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
-                   | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("%1 - Restore Wizard").arg(QStringLiteral("Vantrel") + QChar(0x2122)));
 }
@@ -170,7 +172,7 @@ void RestoreWizard::on_btnPasswordNext_clicked()
     const QELKey typed(ui->ledPassword->text());
     ui->ledPassword->clear();
     showPage(Backup::checkKey(backupFolder, typed, restoreKey) == 0 ? ConfirmPage
-                                                                   : WrongPasswordPage);
+                                                                    : WrongPasswordPage);
 }
 
 void RestoreWizard::on_btnRestore_clicked()

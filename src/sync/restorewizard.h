@@ -10,6 +10,7 @@
 #include "engine/qelkey.h"
 #include "sync/restoreprompter.h"
 
+class QELVault;
 class QTreeWidgetItem;
 class VaultRestore;
 namespace Ui
@@ -60,6 +61,8 @@ public:
 
 signals:
     void updateRestore();
+    // A listed vault's items were dropped or rebuilt during the restore.
+    void vaultTreeChanged(QELVault *vault);
 
 public slots:
     void on_btnIntroNext_clicked();

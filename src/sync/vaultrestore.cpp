@@ -17,6 +17,7 @@
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
 #include "sync/backup.h"
+#include "sync/qelsync.h"
 #include "sync/restoreprompter.h"
 
 namespace
@@ -45,8 +46,8 @@ qint64 treeSize(const QString &folder)
 
 bool isEmptyFolder(const QString &path)
 {
-    return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
-                              | QDir::NoDotAndDotDot);
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                              QDir::NoDotAndDotDot);
 }
 
 // Loads a vault: 0, or the failure's text.
@@ -140,19 +141,6 @@ QString VaultRestore::safeVaultName(const QString &name)
     return out.isEmpty() ? QStringLiteral("Vault") : out;
 }
 
-bool VaultRestore::resetSyncState(const QString &vaultFolder)
-{
-    bool ok = true;
-    const QFileInfoList states = QDir(vaultFolder).entryInfoList(
-        {QStringLiteral("*.sync")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &state : states) {
-        QELLOG(Info) << "removing sync state" << state.filePath();
-        if (!QFile::remove(state.filePath()))
-            ok = false;
-    }
-    return ok;
-}
-
 QString VaultRestore::uniqueSibling(const QString &parent, const QString &base, const QString &tag)
 {
     const QString stem = parent + QStringLiteral("/.") + base + QLatin1Char('.') + tag;
@@ -163,8 +151,8 @@ QString VaultRestore::uniqueSibling(const QString &parent, const QString &base, 
     return path;
 }
 
-QString VaultRestore::stage(const QString &backupFolder, const QString &parent,
-                            const QString &base, const QELKey &key)
+QString VaultRestore::stage(const QString &backupFolder, const QString &parent, const QString &base,
+                            const QELKey &key)
 {
     const QString staged = uniqueSibling(parent, base, QStringLiteral("restoring"));
     if (!QDir().mkdir(staged)) {
@@ -219,9 +207,8 @@ bool VaultRestore::carryExtras(const QString &live, const QString &staged)
         QDir().mkpath(QFileInfo(target).path());
         // A hard link costs no space; a copy when links are not possible.
         if (::link(QFile::encodeName(it.filePath()).constData(),
-                   QFile::encodeName(target).constData())
-                != 0
-            && !QFile::copy(it.filePath(), target)) {
+                   QFile::encodeName(target).constData()) != 0 &&
+            !QFile::copy(it.filePath(), target)) {
             QELLOG(Error) << "cannot keep" << it.filePath();
             return false;
         }
@@ -229,8 +216,8 @@ bool VaultRestore::carryExtras(const QString &live, const QString &staged)
     return true;
 }
 
-VaultRestore::Result VaultRestore::restoreListed(const QUuid &vaultId,
-                                                 const QString &backupFolder, const QELKey &key)
+VaultRestore::Result VaultRestore::restoreListed(const QUuid &vaultId, const QString &backupFolder,
+                                                 const QELKey &key)
 {
     m_message.clear();
     m_vault = nullptr;
@@ -241,9 +228,8 @@ VaultRestore::Result VaultRestore::restoreListed(const QUuid &vaultId,
         if (v && v->GetClassID() == 3 && v->GetId() == vaultId)
             vault = v;
     }
-    const bool listed =
-        std::any_of(root->vaultList.begin(), root->vaultList.end(),
-                    [&](const QELFileSystemEntry &e) { return e.id == vaultId; });
+    const bool listed = std::any_of(root->vaultList.begin(), root->vaultList.end(),
+                                    [&](const QELFileSystemEntry &e) { return e.id == vaultId; });
     if (!vault || !listed) {
         QELLOG(Error) << "vault not found in filesystem";
         m_message = tr("This vault is no longer in your vault list.");
@@ -276,7 +262,16 @@ VaultRestore::Result VaultRestore::restoreListed(const QUuid &vaultId,
                 QELLOG(Error) << "could not load the vault again" << failure;
         }
     };
+    // No sync run or scan may work on the vault while its folder changes.
+    QELSync::stopAllAndWait();
     vault->unload();
+    emit vaultTreeChanged(vault);
+    // Whatever happens below, the views are told once it is over.
+    struct Notify {
+        VaultRestore *self;
+        QELVault *vault;
+        ~Notify() { emit self->vaultTreeChanged(vault); }
+    } notify{this, vault};
     QFile::setPermissions(staged, liveInfo.permissions());
     const QString aside = uniqueSibling(parent, base, QStringLiteral("before-restore"));
     if (!carryExtras(live, staged) || !renamePath(live, aside)) {
@@ -311,7 +306,9 @@ VaultRestore::Result VaultRestore::restoreListed(const QUuid &vaultId,
                         .arg(failure);
         return Failed;
     }
-    resetSyncState(live);
+    // The peers start afresh: their state describes the replaced vault.
+    if (!QELSync::resetSyncState(live))
+        QELLOG(Error) << "a sync state file of the restored vault stayed";
     if (!QFileInfo::exists(live + QStringLiteral("/vault.icns")))
         Utils::setVaultDirIcon(live);
     root->removeVaultItem(vault->GetName());
@@ -333,9 +330,8 @@ VaultRestore::Result VaultRestore::restoreUnlisted(const QString &backupFolder,
     QString storedName;
     QELCipher cipher = QELCipherNone;
     if (QELFileSystem::getVaultInfo(backupFolder + QStringLiteral("/version.dat"), id, storedName,
-                                    cipher)
-            != 0
-        || id.isNull()) {
+                                    cipher) != 0 ||
+        id.isNull()) {
         m_message = tr("This backup holds no readable vault version file.");
         return Failed;
     }
@@ -349,7 +345,7 @@ VaultRestore::Result VaultRestore::restoreUnlisted(const QString &backupFolder,
     const QString name = root->generateVaultName(safeVaultName(headerName));
     const QString folder = QDir::cleanPath(
         m_prompter ? m_prompter->chooseFolder(
-            tr("Please choose the folder where you want to save the vault."))
+                         tr("Please choose the folder where you want to save the vault."))
                    : QString());
     if (folder.isEmpty() || folder == QLatin1String("."))
         return Cancelled;

@@ -48,9 +48,6 @@ public:
                                           const QList<QELFileSystemEntry> &vaults);
     // A vault name read from a backup header made into one safe folder name.
     static QString safeVaultName(const QString &name);
-    // Removes the sync state files (*.sync) of a vault folder. False when one
-    // could not be removed.
-    static bool resetSyncState(const QString &vaultFolder);
 
     Result restoreListed(const QUuid &vaultId, const QString &backupFolder, const QELKey &key);
     Result restoreUnlisted(const QString &backupFolder, const QString &headerName,
@@ -66,6 +63,9 @@ public:
 
 signals:
     void progress(int percent);
+    // The vault's items were dropped or rebuilt (right after the unload, and
+    // again when the restore ended): views showing them must refresh.
+    void vaultTreeChanged(QELVault *vault);
 
 private:
     // Copies the backup into a new hidden folder of `parent` and checks its

@@ -3,7 +3,9 @@
 // older backups; Backup Vault Data's rows; Restore Vault Data with no
 // backups; the vault list saved after a restore.
 
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTreeWidget>
@@ -18,6 +20,7 @@
 #include "support/testsupport.h"
 #include "sync/backup.h"
 #include "sync/backupdialog.h"
+#include "sync/restorewizard.h"
 
 using TestSupport::makeFile;
 
@@ -44,6 +47,7 @@ private slots:
     void backupVault();
     void backupAllListsPresentVaults();
     void restoreWithoutBackups();
+    void restoreThroughTheWindow();
 
 private:
     QScopedPointer<VaultFixture> m_fixture;
@@ -82,10 +86,13 @@ void TestMainWindowBackup::backupVault_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("datedAfter");
-    QTest::newRow("success, seven old kept to five") << "" << "Backup completed successfully." << 5;
+    QTest::newRow("success, seven old kept to five") << ""
+                                                     << "Backup completed successfully." << 5;
     QTest::newRow("only empty folders")
-        << "empty" << "There is nothing to backup as your vault does not contain any data." << 7;
-    QTest::newRow("folder missing") << "missing" << "Vault V does not exist." << 7;
+        << "empty"
+        << "There is nothing to backup as your vault does not contain any data." << 7;
+    QTest::newRow("folder missing") << "missing"
+                                    << "Vault V does not exist." << 7;
     QTest::newRow("disk full") << "full"
                                << "The backup of vault V failed (is the disk full?). Your older "
                                   "backups were kept."
@@ -161,6 +168,66 @@ void TestMainWindowBackup::restoreWithoutBackups()
     m_boxes.clear();
     m_window->on_actionRestore_Vault_triggered();
     QCOMPARE(m_boxes, QStringList{"You don't have any backup file in backup location"});
+}
+
+void TestMainWindowBackup::restoreThroughTheWindow()
+{
+    QELVault *v = m_fixture->vault("V");
+    QELItemContainer *sub = m_fixture->folder(v, "sub");
+    m_fixture->file(sub, "a.txt", "alpha");
+    v->save();
+    QELFileSystem::getInstance()->addNewVault(v);
+    Backup backup;
+    QString folder;
+    QCOMPARE(backup.backupVault(MainWindowState::backupPath + "/" + v->GetId().toString(),
+                                v->getFullPhysicalVaultPath(), "V", 1, v->key, false, 5, &folder),
+             0);
+    m_fixture->file(sub, "later.txt", "later");
+    v->save();
+    // The window shows a folder whose item the restore replaces.
+    m_window->updateView(sub);
+
+    QStringList wizardMessages;
+    RestoreWizard::setMessageSink(
+        [&](QMessageBox::Icon, const QString &text) { wizardMessages << text; });
+    TestSupport::ModalWatchdog watchdog;
+    int page = -1;
+    int treeChanges = 0;
+    QList<QELItemContainer *> shownAtChange;
+    QTimer::singleShot(0, [&] {
+        auto *wizard = qobject_cast<RestoreWizard *>(QApplication::activeModalWidget());
+        QVERIFY(wizard);
+        // Connected after the window: by then the window shows no dropped item.
+        connect(wizard, &RestoreWizard::vaultTreeChanged, [&] {
+            ++treeChanges;
+            shownAtChange << m_window->shownContainer();
+        });
+        wizard->findChild<QComboBox *>("cboListVault")->setCurrentIndex(1);
+        wizard->findChild<QPushButton *>("btnIntroNext")->click();
+        auto *list = wizard->findChild<QTreeWidget *>("restoreTreeWidget");
+        list->setCurrentItem(list->topLevelItem(0));
+        emit list->itemClicked(list->topLevelItem(0), 0);
+        wizard->findChild<QPushButton *>("btnRestoreSelectedItem")->click();
+        wizard->findChild<QPushButton *>("btnRestore")->click();
+        page = wizard->currentPage();
+        wizard->findChild<QPushButton *>("btnClose")->click();
+    });
+    m_window->on_actionRestore_Vault_triggered();
+    RestoreWizard::setMessageSink(nullptr);
+    QVERIFY(!watchdog.fired());
+    QCOMPARE(wizardMessages, QStringList());
+    QCOMPARE(page, int(RestoreWizard::DonePage));
+    QVERIFY(v->isLoaded());
+    auto *restoredSub = static_cast<QELItemContainer *>(v->QELItemContainer::getItem("sub"));
+    QVERIFY(restoredSub);
+    QCOMPARE(restoredSub->getItemCount(), 1);
+    QELItemContainer *root = QELFileSystem::getInstance();
+    QCOMPARE(treeChanges, 2);
+    QCOMPARE(shownAtChange, (QList<QELItemContainer *>{root, root}));
+    QCOMPARE(m_window->shownContainer(), root);
+    // No settings folder in this test: the window says the list was not saved.
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_boxes.first().contains("could not be saved"));
 }
 
 QTEST_MAIN(TestMainWindowBackup)

@@ -93,8 +93,8 @@ struct TmpfsMount {
     {
         QDir().mkpath(path);
         if (::geteuid() == 0)
-            mounted = ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, options)
-                      == 0;
+            mounted =
+                ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, options) == 0;
     }
     ~TmpfsMount()
     {
@@ -466,10 +466,13 @@ void TestBackup::retention_data()
     const QStringList six = {"2026-01-01_10-00-00", "2026-01-02_10-00-00", "2026-01-03_10-00-00",
                              "2026-01-04_10-00-00", "2026-01-05_10-00-00", "2026-01-06_10-00-00"};
     const QStringList extras = {"archive", "notes"};
-    QTest::newRow("n 5, six dated")
-        << six + extras << 5
-        << QStringList{"2026-01-03_10-00-00", "2026-01-04_10-00-00", "2026-01-05_10-00-00",
-                       "2026-01-06_10-00-00", "archive", "notes"};
+    QTest::newRow("n 5, six dated") << six + extras << 5
+                                    << QStringList{"2026-01-03_10-00-00",
+                                                   "2026-01-04_10-00-00",
+                                                   "2026-01-05_10-00-00",
+                                                   "2026-01-06_10-00-00",
+                                                   "archive",
+                                                   "notes"};
     QTest::newRow("n 5, three dated") << six.mid(3) + extras << 5 << six.mid(3) + extras;
     QTest::newRow("n 1 keeps the newest complete backup")
         << six + extras << 1 << QStringList{"2026-01-06_10-00-00", "archive", "notes"};
@@ -477,8 +480,8 @@ void TestBackup::retention_data()
         << QStringList{"2026-01-01_10-00-00", "!2026-01-02_10-00-00"} << 1
         << QStringList{"2026-01-01_10-00-00"};
     QTest::newRow("same second, numbered newer")
-        << QStringList{"2026-01-01_10-00-00", "2026-01-01_10-00-00_2", "2026-01-01_10-00-00_3"}
-        << 3 << QStringList{"2026-01-01_10-00-00_2", "2026-01-01_10-00-00_3"};
+        << QStringList{"2026-01-01_10-00-00", "2026-01-01_10-00-00_2", "2026-01-01_10-00-00_3"} << 3
+        << QStringList{"2026-01-01_10-00-00_2", "2026-01-01_10-00-00_3"};
     QTest::newRow("missing folder") << QStringList() << 2 << QStringList();
 }
 

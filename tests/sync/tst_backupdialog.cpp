@@ -23,8 +23,9 @@ struct Messages {
     QList<QPair<QMessageBox::Icon, QString>> shown;
     Messages()
     {
-        BackupDialog::setMessageSink(
-            [this](QMessageBox::Icon icon, const QString &text) { shown.append({icon, text}); });
+        BackupDialog::setMessageSink([this](QMessageBox::Icon icon, const QString &text) {
+            shown.append({icon, text});
+        });
     }
     ~Messages() { BackupDialog::setMessageSink(nullptr); }
 };
@@ -97,8 +98,8 @@ void TestBackupDialog::makeOldBackups(QELVault *v, int count)
 {
     const QDateTime base = QDateTime::currentDateTime().addDays(-30);
     for (int i = 0; i < count; ++i) {
-        const QString dir = vaultBackupDir(v) + "/"
-                            + base.addDays(i).toString("yyyy-MM-dd_hh-mm-ss");
+        const QString dir =
+            vaultBackupDir(v) + "/" + base.addDays(i).toString("yyyy-MM-dd_hh-mm-ss");
         makeFile(dir + "/vaultinfo.dat", "old header");
         makeFile(dir + "/index.dat", "old index");
         FileUtils::setModificationTime(dir, base.addDays(i));
@@ -181,7 +182,8 @@ void TestBackupDialog::lastBackupAge()
     }
     if (archiveOffset != -1000) {
         QDir().mkpath(vaultBackupDir(v) + "/archive");
-        FileUtils::setModificationTime(vaultBackupDir(v) + "/archive", noon.addDays(-archiveOffset));
+        FileUtils::setModificationTime(vaultBackupDir(v) + "/archive",
+                                       noon.addDays(-archiveOffset));
     }
     m_dialog->addBackupItem(v, true);
     QCOMPARE(tree()->topLevelItem(0)->text(3), shown);

@@ -5,8 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QThreadPool>
 #include <QTreeWidget>
 #include <QtTest>
@@ -160,14 +160,16 @@ void TestRestoreWizard::keyProof_data()
     QTest::addColumn<QString>("password"); // empty: no password page expected
     QTest::addColumn<int>("page");
 
-    QTest::newRow("listed, key unchanged") << true << true << false << "" << int(RestoreWizard::ConfirmPage);
-    QTest::newRow("unlisted, current master") << false << false << false << "" << int(RestoreWizard::ConfirmPage);
+    QTest::newRow("listed, key unchanged")
+        << true << true << false << "" << int(RestoreWizard::ConfirmPage);
+    QTest::newRow("unlisted, current master")
+        << false << false << false << "" << int(RestoreWizard::ConfirmPage);
     QTest::newRow("unlisted, earlier master, right password")
         << false << true << false << "first master" << int(RestoreWizard::ConfirmPage);
     QTest::newRow("unlisted, earlier master, wrong password")
         << false << true << false << "guess" << int(RestoreWizard::WrongPasswordPage);
-    QTest::newRow("damaged header") << false << false << true << "first master"
-                                    << int(RestoreWizard::WrongPasswordPage);
+    QTest::newRow("damaged header")
+        << false << false << true << "first master" << int(RestoreWizard::WrongPasswordPage);
 }
 
 void TestRestoreWizard::keyProof()

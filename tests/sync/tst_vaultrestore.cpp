@@ -15,6 +15,7 @@
 #include "support/filesizelimit.h"
 #include "support/testsupport.h"
 #include "sync/backup.h"
+#include "sync/fakefolder.h"
 #include "sync/restoreprompter.h"
 #include "sync/vaultrestore.h"
 
@@ -63,6 +64,7 @@ private slots:
     void unlistedRestore();
     void unlistedRefusals_data();
     void unlistedRefusals();
+    void syncAfterRestoreProposesNoDeletion();
     void safeNames_data();
     void safeNames();
 
@@ -154,7 +156,8 @@ void TestVaultRestore::listedRestoreRoundTrip()
     QCOMPARE(QELFileSystem::getInstance()->vaultList.size(), 1);
     QVERIFY(QELFileSystem::getInstance()->vaultList.first().key == v->key);
     QThreadPool::globalInstance()->waitForDone();
-    QCOMPARE(QDir(QFileInfo(live).path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
+    QCOMPARE(QDir(QFileInfo(live).path())
+                 .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
                  .filter(".vault"),
              QStringList());
 }
@@ -287,8 +290,8 @@ void TestVaultRestore::unlistedRefusals()
     VaultRestore restore(&m_prompter);
     QCOMPARE(int(restore.restoreUnlisted(folder, name, found)), expected);
     QCOMPARE(m_prompter.asked, fault == "listed" ? 0 : 1);
-    QStringList inChosen = QDir(chosen).entryList(QDir::AllEntries | QDir::Hidden
-                                                  | QDir::NoDotAndDotDot);
+    QStringList inChosen =
+        QDir(chosen).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     if (fault == "occupied") {
         QCOMPARE(readAll(chosen + "/Old/keep.txt"), QByteArray("mine"));
         QCOMPARE(inChosen, QStringList{"Old"});
@@ -303,19 +306,50 @@ void TestVaultRestore::unlistedRefusals()
         QVERIFY(!restore.message().isEmpty());
 }
 
+void TestVaultRestore::syncAfterRestoreProposesNoDeletion()
+{
+    const Tree start{{"a", "alpha"}, {"sub/", ""}, {"sub/b", "beta"}};
+    FakeFolder f(start);
+    QELFileSystem::getInstance()->addNewVault(f.vault);
+    QVERIFY(f.vault->save() == 0);
+    QString folder = backUp(f.vault, f.vault->key);
+    QVERIFY(!folder.isEmpty());
+    // A file added after the backup reaches the disk and the sync state.
+    f.vaultWrite("c", "gamma");
+    QCOMPARE(f.syncOnce(), 0);
+    QCOMPARE(f.diskTree().value("c"), QByteArray("gamma"));
+
+    VaultRestore restore(&m_prompter);
+    QCOMPARE(restore.restoreListed(f.vault->GetId(), folder, f.vault->key), VaultRestore::Restored);
+    QVERIFY(!f.vault->getItem("/c"));
+    // The next run asks to delete nothing and brings c back from the disk.
+    f.syncOnce(true);
+    QCOMPARE(f.prompter.asked, QStringList());
+    QCOMPARE(f.diskTree().value("c"), QByteArray("gamma"));
+    QCOMPARE(f.vaultTree().value("c"), QByteArray("gamma"));
+}
+
 void TestVaultRestore::safeNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("safe");
-    QTest::newRow("plain") << "My Vault" << "My Vault";
-    QTest::newRow("parent") << "../x" << "_x";
-    QTest::newRow("slash") << "a/b" << "a_b";
-    QTest::newRow("backslash") << "a\\b" << "a_b";
-    QTest::newRow("dot") << "." << "Vault";
-    QTest::newRow("dot dot") << ".." << "Vault";
-    QTest::newRow("empty") << "" << "Vault";
+    QTest::newRow("plain") << "My Vault"
+                           << "My Vault";
+    QTest::newRow("parent") << "../x"
+                            << "_x";
+    QTest::newRow("slash") << "a/b"
+                           << "a_b";
+    QTest::newRow("backslash") << "a\\b"
+                               << "a_b";
+    QTest::newRow("dot") << "."
+                         << "Vault";
+    QTest::newRow("dot dot") << ".."
+                             << "Vault";
+    QTest::newRow("empty") << ""
+                           << "Vault";
     QTest::newRow("control") << QString("a\nb\tc") << "abc";
-    QTest::newRow("slash alone") << "/" << "_";
+    QTest::newRow("slash alone") << "/"
+                                 << "_";
 }
 
 void TestVaultRestore::safeNames()
