@@ -247,7 +247,10 @@ int MainWindow::init()
     } forget{firstRun};
 
     readSettings();
-    // Hook: the update schedule (autoCheckUpdate) runs here.
+    autoCheckUpdate();
+    // An update installed at start-up ends this run.
+    if (quitRequested())
+        return 1;
     backupPath = makeBackupPath(backupLocation);
     setLanguage();
 

@@ -30,7 +30,7 @@ UpdateConfigDialog::UpdateConfigDialog(QWidget *parent, const Checker &checker)
 
     const int stored =
         QELSettings::getValue(QStringLiteral("Settings/CheckUpdate"), 1).toInt();
-    switch (stored == 0 ? 1 : stored) {
+    switch (stored) {
     case 1:
         ui->radOneWeek->setChecked(true);
         break;

@@ -200,6 +200,12 @@ void UpdateDownloader::onFinished()
     request(m_url);
 }
 
+void UpdateDownloader::discard()
+{
+    if (!isRunning())
+        m_dir.reset();
+}
+
 void UpdateDownloader::dropReply()
 {
     if (!m_reply)
