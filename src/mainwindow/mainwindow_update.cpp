@@ -329,10 +329,12 @@ void MainWindow::installOwnUpdate()
 
 void MainWindow::quitForUpdate()
 {
-    // During start-up the main loop is not running yet: init() sees the flag
-    // and ends the program instead.
     updateQuit = true;
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    // During start-up the main loop is not running yet, and a quit would only
+    // end the nested loops: init() sees the flag and ends the program. The
+    // drive poll exists once start-up is complete.
+    if (usbPollTimer)
+        QCoreApplication::quit();
 }
 
 // ---- The new flash drive ----------------------------------------------------------------
@@ -358,7 +360,10 @@ void MainWindow::on_actionNew_Flash_triggered()
     if (wizardDownload)
         cancelDownload();
     if (QELVault *vault = wizard.createdVault()) {
-        connectVault(vault);
+        // The wizard wrote both vault lists: only the views follow.
+        wireVault(vault, false);
+        vaultListSaveNeeded = false;
+        showVaultListChange();
         updateView(QELFileSystem::getInstance());
         return;
     }
