@@ -371,11 +371,19 @@ int MainWindow::regDevice()
     auto run = [this](QELRegister &wizard) {
         // The portable-program download the wizard may need for a flash
         // drive.
-        // Hook: the wizard's qelDownload(QUrl) goes to the update download.
+        connect(&wizard, &QELRegister::qelDownload, this,
+                qOverload<QUrl>(&MainWindow::downloadAndInstallUpdate));
         connect(this, &MainWindow::updateDownloadProgress, &wizard,
                 &QELRegister::updateDownLoadProgress);
-        connect(this, &MainWindow::copyAppToFlash, &wizard, &QELRegister::copyAppToFlash);
-        return DialogSession::exec(&wizard, this);
+        connect(this, &MainWindow::copyAppToFlash, &wizard, [this, &wizard] {
+            wizard.setUnpackFolder(unpackedPackageFolder());
+            wizard.copyAppToFlash();
+        });
+        connect(this, &MainWindow::downloadFail, &wizard, &QELRegister::downloadFail);
+        const int result = DialogSession::exec(&wizard, this);
+        // A download the wizard asked for ends with it.
+        cancelDownload();
+        return result;
     };
     if (firstRun->run(windowTitle(), ask, run) != FirstRunSetup::Registered)
         return -1;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -188,6 +189,13 @@ bool MainWindow::startDownload(const QUrl &url)
         });
     }
     unpackedFolder.clear();
+    if (qEnvironmentVariableIsSet("VANTREL_TEST_NO_NETWORK") &&
+        !QHostAddress(url.host()).isLoopback()) {
+        // The test suite never reaches past the machine.
+        plainMessage(QMessageBox::Information, windowTitle(),
+                     tr("Failed: %1").arg(QStringLiteral("no network in tests")));
+        return false;
+    }
     if (downloader->start(url))
         return true;
     plainMessage(QMessageBox::Information, windowTitle(), downloader->errorString());

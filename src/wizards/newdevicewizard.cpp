@@ -88,25 +88,6 @@ int NewDeviceWizard::page() const
     return ui->stackedWidget->currentIndex();
 }
 
-QString NewDeviceWizard::defaultDownloadHost()
-{
-    return QStringLiteral("download.vantrel.example");
-}
-
-QUrl NewDeviceWizard::packageUrl()
-{
-    QString host =
-        QELSettings::getValue(QStringLiteral("Settings/DownloadHost")).toString().trimmed();
-    if (host.isEmpty())
-        host = defaultDownloadHost();
-    const QString version = QString::fromLatin1(UpdateCheck::ProgramVersion);
-    QUrl url;
-    url.setScheme(QStringLiteral("https"));
-    url.setAuthority(host, QUrl::StrictMode);
-    url.setPath(QStringLiteral("/%1/vantrel_%2.bin").arg(version, version));
-    return url.host().isEmpty() ? QUrl() : url;
-}
-
 // ---- The drive page -------------------------------------------------------------------
 
 void NewDeviceWizard::addDeviceItems()
@@ -194,7 +175,7 @@ void NewDeviceWizard::chooseDrive(const QString &serial, const QString &mountPoi
                         .arg(flashVaultPath));
         return;
     }
-    const QUrl url = packageUrl();
+    const QUrl url = PortableCopy::packageUrl();
     if (!url.isValid()) {
         showWarning(tr("The download address of the portable program is not valid."));
         return;

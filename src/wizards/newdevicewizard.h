@@ -53,11 +53,6 @@ public:
     Ui::NewDeviceWizard *form() const { return ui; }
     int page() const;
 
-    // The address of the portable program: https on the download host (the
-    // setting "Settings/DownloadHost", else the built-in one).
-    static QUrl packageUrl();
-    static QString defaultDownloadHost();
-
     // Where the main window unpacked the verified package.
     void setUnpackFolder(const QString &folder) { m_unpackFolder = folder; }
 

@@ -1,6 +1,8 @@
 #include "wizards/portablecopy.h"
 
 #include "core/qellogger.h"
+#include "core/qelsettings.h"
+#include "update/updatecheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +11,25 @@
 #include <QSaveFile>
 
 PortableCopy::PortableCopy(QObject *parent) : QObject(parent) {}
+
+QString PortableCopy::defaultDownloadHost()
+{
+    return QStringLiteral("download.vantrel.example");
+}
+
+QUrl PortableCopy::packageUrl()
+{
+    QString host =
+        QELSettings::getValue(QStringLiteral("Settings/DownloadHost")).toString().trimmed();
+    if (host.isEmpty())
+        host = defaultDownloadHost();
+    const QString version = QString::fromLatin1(UpdateCheck::ProgramVersion);
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setAuthority(host, QUrl::StrictMode);
+    url.setPath(QStringLiteral("/%1/vantrel_%2.bin").arg(version, version));
+    return url.host().isEmpty() || !url.isValid() ? QUrl() : url;
+}
 
 bool PortableCopy::queueProgram(const QString &unpackFolder, const QString &mountPoint)
 {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 
 // Copies the portable program out of an unpacked package onto a flash drive:
 // "vantrel.exe", the "Vantrel.app" tree and the Linux program "vantrel" go to
@@ -28,6 +29,11 @@ public:
     };
 
     explicit PortableCopy(QObject *parent = nullptr);
+
+    // The address of the portable program: https on the download host (the
+    // setting "Settings/DownloadHost", else the built-in one).
+    static QUrl packageUrl();
+    static QString defaultDownloadHost();
 
     // Queues the program files found in the unpacked folder for the drive
     // (mount point ending in "/"). False when the folder holds none of them.
