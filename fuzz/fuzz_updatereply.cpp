@@ -1,7 +1,7 @@
 // The update service's reply: any bytes through the XML reader and the offer
 // rules.
-#include "update/updatereply.h"
 #include "fuzzsupport.h"
+#include "update/updatereply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -265,8 +265,8 @@ void MainWindow::downloadFinished(int outcome)
 
 void MainWindow::installWizardPackage()
 {
-    const UpdateSignature signature = keysOverride().isEmpty() ? UpdateSignature()
-                                                              : UpdateSignature(keysOverride());
+    const UpdateSignature signature =
+        keysOverride().isEmpty() ? UpdateSignature() : UpdateSignature(keysOverride());
     const QString folder = downloader->folder() + QStringLiteral("/unpacked");
     QString error;
     if (UpdateInstaller::verifyAndUnpack(signature, downloader->packagePath(),
@@ -283,8 +283,8 @@ void MainWindow::installWizardPackage()
 
 void MainWindow::installOwnUpdate()
 {
-    const UpdateSignature signature = keysOverride().isEmpty() ? UpdateSignature()
-                                                              : UpdateSignature(keysOverride());
+    const UpdateSignature signature =
+        keysOverride().isEmpty() ? UpdateSignature() : UpdateSignature(keysOverride());
     const QString folder = downloader->folder() + QStringLiteral("/unpacked");
     QString error;
     const int verified = UpdateInstaller::verifyAndUnpack(
@@ -294,8 +294,7 @@ void MainWindow::installOwnUpdate()
         return;
     }
     if (verified != UpdateInstaller::Ok) {
-        plainMessage(QMessageBox::Warning, productTitle(),
-                     tr("The application failed to update."));
+        plainMessage(QMessageBox::Warning, productTitle(), tr("The application failed to update."));
         return;
     }
 
@@ -306,11 +305,11 @@ void MainWindow::installOwnUpdate()
             if (QFileInfo::exists(folder + QLatin1Char('/') + name))
                 items.append({folder + QLatin1Char('/') + name, mountPoint + name});
     } else if (QFileInfo::exists(folder + QStringLiteral("/vantrel"))) {
-        items.append({folder + QStringLiteral("/vantrel"), QCoreApplication::applicationFilePath()});
+        items.append(
+            {folder + QStringLiteral("/vantrel"), QCoreApplication::applicationFilePath()});
     }
     if (items.isEmpty()) {
-        plainMessage(QMessageBox::Warning, productTitle(),
-                     tr("The application failed to update."));
+        plainMessage(QMessageBox::Warning, productTitle(), tr("The application failed to update."));
         return;
     }
     if (!isRunOnUSB && !QFileInfo(QFileInfo(items.first().second).absolutePath()).isWritable()) {

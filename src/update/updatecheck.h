@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QByteArray>
 #include "update/updatereply.h"
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <functional>
-
 
 // Asks the update service whether there is a newer version for this copy of
 // the program: one HTTPS GET through HttpHelper, with a time-out and a cap on

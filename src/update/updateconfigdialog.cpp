@@ -28,8 +28,7 @@ UpdateConfigDialog::UpdateConfigDialog(QWidget *parent, const Checker &checker)
     ui->btnClose->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
     ui->btnCheckUpdateNow->setText(tr("Check for updates now"));
 
-    const int stored =
-        QELSettings::getValue(QStringLiteral("Settings/CheckUpdate"), 1).toInt();
+    const int stored = QELSettings::getValue(QStringLiteral("Settings/CheckUpdate"), 1).toInt();
     switch (stored) {
     case 1:
         ui->radOneWeek->setChecked(true);

@@ -13,7 +13,10 @@ const char kDate[] = "DateCheckUpdate";
 // Opens the group "Settings" for as long as it lives.
 struct Group {
     QELSettings &s;
-    explicit Group(QELSettings &settings) : s(settings) { s.beginGroup(QStringLiteral("Settings")); }
+    explicit Group(QELSettings &settings) : s(settings)
+    {
+        s.beginGroup(QStringLiteral("Settings"));
+    }
     ~Group() { s.endGroup(); }
 };
 

@@ -145,7 +145,7 @@ int PortableCopy::copyFile(const QString &source, const QString &target)
     }
     // The Linux program must stay runnable (drives that keep permissions).
     if (QFileInfo(target).fileName() == QLatin1String("vantrel"))
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::ExeOwner |
-                                          QFile::ExeUser);
+        QFile::setPermissions(target,
+                              QFile::permissions(target) | QFile::ExeOwner | QFile::ExeUser);
     return Ok;
 }

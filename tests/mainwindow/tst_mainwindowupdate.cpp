@@ -16,11 +16,11 @@
 #include "support/modalwatchdog.h"
 #include "support/signingkeys.h"
 #include "support/testsupport.h"
+#include "update/foldercompressor.h"
 #include "update/updateavailabledialog.h"
 #include "update/updatecheck.h"
 #include "update/updateconfigdialog.h"
 #include "update/updatedownloader.h"
-#include "update/foldercompressor.h"
 #include "wizards/newdevicewizard.h"
 #include "wizards/scriptedprompter.h"
 
@@ -155,8 +155,7 @@ void tst_mainwindowupdate::cleanup()
     QELFileSystem::getInstance()->vaultList.clear();
 }
 
-void tst_mainwindowupdate::serve(const QByteArray &package, const QByteArray &signature,
-                                 int status)
+void tst_mainwindowupdate::serve(const QByteArray &package, const QByteArray &signature, int status)
 {
     m_server->setHandler([=](const Request &r) {
         if (r.target.endsWith(".sig"))
@@ -205,9 +204,9 @@ void tst_mainwindowupdate::wizardPackage()
     QCOMPARE(failed.size(), handedOn ? 0 : 1);
     if (handedOn) {
         QVERIFY(!progress.isEmpty());
-        QCOMPARE(unpackedFiles, QStringList({"Vantrel.app/", "Vantrel.app/Contents/",
-                                             "Vantrel.app/Contents/Info.plist", "vantrel",
-                                             "vantrel.exe"}));
+        QCOMPARE(unpackedFiles,
+                 QStringList({"Vantrel.app/", "Vantrel.app/Contents/",
+                              "Vantrel.app/Contents/Info.plist", "vantrel", "vantrel.exe"}));
         // Gone once the wizard had it.
         QVERIFY(!QFileInfo::exists(unpackedAt));
         QVERIFY(m_shown.isEmpty());

@@ -211,8 +211,8 @@ void TestUpdateSchedule::checkNow_data()
         << int(UpdateCheck::RequestFailed) << int(UpdateCheck::ServiceStatus) << 1 << 0 << 0;
     QTest::newRow("service unreachable")
         << int(UpdateCheck::RequestFailed) << int(UpdateCheck::Unreachable) << 0 << 1 << 0;
-    QTest::newRow("proxy refused") << int(UpdateCheck::ProxyRefused)
-                                   << int(UpdateCheck::Unreachable) << 0 << 1 << 0;
+    QTest::newRow("proxy refused")
+        << int(UpdateCheck::ProxyRefused) << int(UpdateCheck::Unreachable) << 0 << 1 << 0;
     QTest::newRow("no usable reply") << int(UpdateCheck::BadReply) << 0 << 0 << 0 << 0;
     QTest::newRow("offer") << int(UpdateCheck::Offered) << 0 << 0 << 0 << 1;
 }

@@ -149,7 +149,8 @@ void TestNewDeviceWizard::driveList()
     QCOMPARE(wizard.page(), int(NewDeviceWizard::DrivePage));
     QVERIFY(tree->currentItem());
     QCOMPARE(tree->currentItem(), tree->topLevelItem(1));
-    QCOMPARE(wizard.windowTitle(), QStringLiteral("Vantrel") + QChar(0x2122) + " - New Flash Drive");
+    QCOMPARE(wizard.windowTitle(),
+             QStringLiteral("Vantrel") + QChar(0x2122) + " - New Flash Drive");
     QCOMPARE(wizard.minimumSize(), QSize(550, 350));
 
     // No drive at all: the wizard offers the drop area, and Cancel works.
@@ -198,8 +199,8 @@ void TestNewDeviceWizard::wholeRun()
     // Names already taken in the vault list (not on the drive) decide.
     root->addVault("Flash Drive", m_home->path() + "/v1", QELCiphers::platform_preferred_cipher(),
                    QELKey());
-    root->addVault("Flash Drive_1", m_home->path() + "/v2",
-                   QELCiphers::platform_preferred_cipher(), QELKey());
+    root->addVault("Flash Drive_1", m_home->path() + "/v2", QELCiphers::platform_preferred_cipher(),
+                   QELKey());
     QVERIFY(makeFile(drive + "notes.txt", "the user's file"));
     QVERIFY(makeFile(drive + "Vantrel.app/Contents/Info.plist", "old"));
 
@@ -311,7 +312,8 @@ void TestNewDeviceWizard::downloadFailureShowsWarning()
     child<QPushButton>(&wizard, "btnUSBSelectionNext")->click();
     wizard.downloadFail("Failed: Host unreachable");
     QCOMPARE(wizard.page(), int(NewDeviceWizard::WarningPage));
-    QCOMPARE(child<QLabel>(&wizard, "lbWarning")->text(), QStringLiteral("Failed: Host unreachable"));
+    QCOMPARE(child<QLabel>(&wizard, "lbWarning")->text(),
+             QStringLiteral("Failed: Host unreachable"));
     // A late package after the failure is not copied.
     wizard.setUnpackFolder(makeUnpacked());
     wizard.copyAppToFlash();
