@@ -224,6 +224,9 @@ void MainWindow::downloadAndInstallUpdate()
     if (isDownloading())
         DialogSession::exec(&dialog, this, DialogSession::None);
     downloadDialog = nullptr;
+    // However the dialog was closed (Cancel, Escape), the download ends
+    // with it and nothing is installed behind the user's back.
+    cancelDownload();
 }
 
 void MainWindow::downloadAndInstallUpdate(QUrl thelink)

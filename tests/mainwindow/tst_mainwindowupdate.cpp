@@ -25,6 +25,7 @@
 #include "wizards/scriptedprompter.h"
 
 #include <QNetworkProxy>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -71,6 +72,8 @@ private slots:
     void wizardPackage();
     void ownUpdateOnDrive_data();
     void ownUpdateOnDrive();
+    void cancelledUpdateLeavesNothing_data();
+    void cancelledUpdateLeavesNothing();
     void scheduleAndSettingsThroughTheWindow();
     void newFlashDriveFromTheMenu();
 
@@ -262,6 +265,48 @@ void tst_mainwindowupdate::ownUpdateOnDrive()
         QCOMPARE(m_shown.size(), 1);
         QCOMPARE(m_shown.first().text, QStringLiteral("Download signature failed."));
     }
+}
+
+void tst_mainwindowupdate::cancelledUpdateLeavesNothing_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel button") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void tst_mainwindowupdate::cancelledUpdateLeavesNothing()
+{
+    QFETCH(bool, escape);
+    const QString drive = m_home->path() + "/media/STICK/";
+    QVERIFY(makeFile(drive + "vantrel", "old linux program"));
+    MainWindowState::isRunOnUSB = true;
+    MainWindowState::mountPoint = drive;
+    m_server->setHandler([](const Request &) {
+        Response r;
+        r.answer = false; // the package never comes
+        return r;
+    });
+    MainWindow::updateLink = m_server->baseUrl() + "/update.bin";
+
+    MainWindow w;
+    QString folder;
+    DialogSession::setResponder([&](QDialog *d) {
+        auto *progress = qobject_cast<QProgressDialog *>(d);
+        QVERIFY(progress);
+        folder = w.updateDownloader()->folder();
+        QVERIFY(QFileInfo::exists(folder + "/package"));
+        if (escape)
+            QTest::keyClick(progress, Qt::Key_Escape);
+        else
+            progress->findChild<QPushButton *>()->click();
+    });
+    w.downloadAndInstallUpdate();
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!w.isDownloading());
+    QVERIFY(!w.quitRequested());
+    QVERIFY(m_shown.isEmpty());
+    QCOMPARE(readAll(drive + "vantrel"), QByteArray("old linux program"));
 }
 
 void tst_mainwindowupdate::scheduleAndSettingsThroughTheWindow()
