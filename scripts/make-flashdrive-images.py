@@ -6,9 +6,9 @@ import importlib.util
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("wizimages", os.path.join(HERE, "make-wizard-images.py"))
-w = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(w)
+source = importlib.util.spec_from_file_location("wizimages", os.path.join(HERE, "make-wizard-images.py"))
+w = importlib.util.module_from_spec(source)
+source.loader.exec_module(w)
 Canvas = w.Canvas
 
 
