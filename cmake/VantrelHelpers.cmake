@@ -56,7 +56,7 @@ function(vantrel_add_tests_in DIR)
             VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
         add_test(NAME ${DIR}/${_name} COMMAND ${_name})
         set_tests_properties(${DIR}/${_name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;VANTREL_TEST_NO_NETWORK=1"
             TIMEOUT 600)
     endforeach()
 endfunction()

@@ -1,7 +1,7 @@
 // Packed-folder packages: every record read, its path checked and its
 // contents decompressed, without touching the disk.
-#include "update/foldercompressor.h"
 #include "fuzzsupport.h"
+#include "update/foldercompressor.h"
 
 #include <QBuffer>
 

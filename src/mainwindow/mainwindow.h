@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 #include "browser/browserhost.h"
@@ -13,6 +14,10 @@
 #include "mainwindow/mainwindowstate.h"
 
 class FirstRunSetup;
+class NewDeviceWizard;
+class QProgressDialog;
+class UpdateDownloader;
+struct UpdateOffer;
 class ItemSelection;
 class LocalFileSystemModel;
 class QAbstractItemView;
@@ -330,6 +335,31 @@ public:
     void synchronizeVault(QELVault *vault);
     void startSyncScan(QELVault *vault);
     void stopSyncWork();
+    // --- software update and the new flash drive (mainwindow_update.cpp)
+    // Checks for an update behind a small wait window: an UpdateCheck result
+    // code; on 0 the offer is in updateReleaseNote, updateVer, updateLink.
+    // failure (when given) tells an HTTP status of the service from a
+    // service that could not be reached.
+    static int checkUpdate(int *failure = nullptr);
+    static QString updateReleaseNote;
+    static QString updateVer;
+    static QString updateLink;
+    // The start-up schedule; runs a check when one is due.
+    void autoCheckUpdate();
+    // The start-up check: the check's result when not 0, else 1 when the
+    // user chose Update.
+    int autoUpdate();
+    // Test seams: the check itself, today's date for the schedule, and the
+    // public keys downloads are verified with (empty: the built-in ones).
+    using UpdateCheckRunner = std::function<int(UpdateOffer *offer, int *failure)>;
+    static void setUpdateCheckRunner(UpdateCheckRunner runner);
+    static void setUpdateToday(std::function<QDate()> today);
+    static void setUpdateKeys(const QByteArray &pem);
+    UpdateDownloader *updateDownloader() const { return downloader; }
+    bool isDownloading() const;
+    // Where the last wizard package was unpacked after its checks.
+    QString unpackedPackageFolder() const { return unpackedFolder; }
+    bool quitRequested() const { return updateQuit; }
 
 signals:
     void appLocked();
@@ -399,6 +429,13 @@ public slots:
     void on_actionPasteItem_triggered();
     void on_actionMoveItem_triggered();
     void on_actionSelectAll_triggered();
+
+    // software update and the new flash drive (mainwindow_update.cpp)
+    void on_actionCheckUpdate_triggered();
+    void on_actionNew_Flash_triggered();
+    void downloadAndInstallUpdate();
+    void downloadAndInstallUpdate(QUrl thelink);
+    void cancelDownload();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -539,6 +576,17 @@ private:
     quint64 backupDoneSize = 0;
     quint64 backupTotalSize = 0;
     QPointer<QProgressDialog> backupProgressDialog;
+    // Software update (mainwindow_update.cpp).
+    bool startDownload(const QUrl &url);
+    void downloadFinished(int outcome);
+    void installOwnUpdate();
+    void installWizardPackage();
+    void quitForUpdate();
+    UpdateDownloader *downloader = nullptr;
+    QProgressDialog *downloadDialog = nullptr;
+    bool wizardDownload = false;
+    bool updateQuit = false;
+    QString unpackedFolder;
 };
 
 // The interface language tables (languageList, languageListShort) are

@@ -199,8 +199,6 @@ void MainWindow::updateActions(QELItemContainer *container)
     ui->actionRestore_Vault->setVisible(isUnlocked);
     ui->actionNew_Flash->setEnabled(isUnlocked && !isRunOnUSB &&
                                     QELStickManager::isFlashDriveAvailable());
-    // Hidden until the new-flash-drive wizard is part of the program.
-    ui->actionNew_Flash->setVisible(false);
     ui->actionRenameItem->setEnabled(selection.size() == 1 && selection.first()->GetClassID() != 7);
     bool deletable = !selection.isEmpty();
     for (QELItem *item : selection)

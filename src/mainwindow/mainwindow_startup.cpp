@@ -255,7 +255,10 @@ int MainWindow::init()
     } forget{firstRun};
 
     readSettings();
-    // Hook: the update schedule (autoCheckUpdate) runs here.
+    autoCheckUpdate();
+    // An update installed at start-up ends this run.
+    if (quitRequested())
+        return 1;
     backupPath = makeBackupPath(backupLocation);
     setLanguage();
     // A problem report names the interface language the user sees.
@@ -390,11 +393,19 @@ int MainWindow::regDevice()
     auto run = [this](QELRegister &wizard) {
         // The portable-program download the wizard may need for a flash
         // drive.
-        // Hook: the wizard's qelDownload(QUrl) goes to the update download.
+        connect(&wizard, &QELRegister::qelDownload, this,
+                qOverload<QUrl>(&MainWindow::downloadAndInstallUpdate));
         connect(this, &MainWindow::updateDownloadProgress, &wizard,
                 &QELRegister::updateDownLoadProgress);
-        connect(this, &MainWindow::copyAppToFlash, &wizard, &QELRegister::copyAppToFlash);
-        return DialogSession::exec(&wizard, this);
+        connect(this, &MainWindow::copyAppToFlash, &wizard, [this, &wizard] {
+            wizard.setUnpackFolder(unpackedPackageFolder());
+            wizard.copyAppToFlash();
+        });
+        connect(this, &MainWindow::downloadFail, &wizard, &QELRegister::downloadFail);
+        const int result = DialogSession::exec(&wizard, this);
+        // A download the wizard asked for ends with it.
+        cancelDownload();
+        return result;
     };
     // The settings folder did not exist at the first try of the lock: the
     // lock is taken once the set-up has made it, so that a second copy

@@ -151,8 +151,8 @@ int FolderCompressor::readRecord(QIODevice &in, QString *path, QByteArray *conte
         return -1;
     QString text(int(pathBytes / 2), Qt::Uninitialized);
     for (int i = 0; i < text.size(); ++i)
-        text[i] = QChar(qFromBigEndian<quint16>(reinterpret_cast<const uchar *>(raw.constData()) +
-                                                2 * i));
+        text[i] = QChar(
+            qFromBigEndian<quint16>(reinterpret_cast<const uchar *>(raw.constData()) + 2 * i));
 
     quint32 size = 0;
     if (readLength(in, &size) != 1)
@@ -196,7 +196,8 @@ bool FolderCompressor::uncompressContents(const QByteArray &contents, QByteArray
 {
     if (contents.size() < 4)
         return false;
-    const quint32 declared = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(contents.constData()));
+    const quint32 declared =
+        qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(contents.constData()));
     if (declared == 0) {
         // An empty file has no zlib stream behind its size.
         if (contents.size() != 4)
@@ -241,7 +242,8 @@ bool FolderCompressor::decompressDevice(QIODevice &source, const QString &destin
     else if (target.isDir())
         QDir(destinationFolder).removeRecursively();
     if (!QDir().mkpath(destinationFolder))
-        return fail(QStringLiteral("cannot create destinationfolder \"%1\"").arg(destinationFolder));
+        return fail(
+            QStringLiteral("cannot create destinationfolder \"%1\"").arg(destinationFolder));
 
     for (;;) {
         QString path;
@@ -275,7 +277,8 @@ bool FolderCompressor::writeRecordFile(const QString &root, const QString &relat
         struct stat st;
         if (::lstat(native.constData(), &st) == 0) {
             if (!S_ISDIR(st.st_mode))
-                return fail(QStringLiteral("cannot open output file \"%1\": not a folder").arg(path));
+                return fail(
+                    QStringLiteral("cannot open output file \"%1\": not a folder").arg(path));
         } else if (::mkdir(native.constData(), 0755) != 0) {
             return fail(QStringLiteral("cannot create folder \"%1\": %2")
                             .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
@@ -283,8 +286,8 @@ bool FolderCompressor::writeRecordFile(const QString &root, const QString &relat
     }
     path += QLatin1Char('/') + parts.last();
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                          0644);
+    const int fd =
+        ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return fail(QStringLiteral("cannot open output file \"%1\": %2")
                         .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
@@ -296,7 +299,8 @@ bool FolderCompressor::writeRecordFile(const QString &root, const QString &relat
         if (n <= 0) {
             const QString reason = QString::fromLocal8Bit(std::strerror(errno));
             ::close(fd);
-            return fail(QStringLiteral("writefailure during write to \"%1\": %2").arg(path, reason));
+            return fail(
+                QStringLiteral("writefailure during write to \"%1\": %2").arg(path, reason));
         }
         done += n;
     }

@@ -1,18 +1,11 @@
 #pragma once
 
+#include "update/updatereply.h"
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <functional>
-
-// What the update service offers: the release notes to show, the version and
-// the https address of the package.
-struct UpdateOffer {
-    QString releaseNote;
-    QString version;
-    QString url;
-};
 
 // Asks the update service whether there is a newer version for this copy of
 // the program: one HTTPS GET through HttpHelper, with a time-out and a cap on
@@ -45,7 +38,7 @@ public:
     };
 
     static const char *const ProgramVersion; // "6.0.30"
-    static const qint64 MaxReplySize = 256 * 1024;
+    static const qint64 MaxReplySize = UpdateReply::MaxSize;
 
     // The update host: the setting "Settings/UpdateHost" (a host name,
     // optionally with ":port"), else the built-in one.

@@ -28,9 +28,8 @@ UpdateConfigDialog::UpdateConfigDialog(QWidget *parent, const Checker &checker)
     ui->btnClose->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
     ui->btnCheckUpdateNow->setText(tr("Check for updates now"));
 
-    const int stored =
-        QELSettings::getValue(QStringLiteral("Settings/CheckUpdate"), 1).toInt();
-    switch (stored == 0 ? 1 : stored) {
+    const int stored = QELSettings::getValue(QStringLiteral("Settings/CheckUpdate"), 1).toInt();
+    switch (stored) {
     case 1:
         ui->radOneWeek->setChecked(true);
         break;

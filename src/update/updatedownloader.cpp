@@ -14,7 +14,8 @@ const int kTransferTimeOutMs = 60000;
 
 bool isHttps(const QUrl &url)
 {
-    return url.isValid() && url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+    return url.isValid() &&
+           url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
            !url.host().isEmpty();
 }
 } // namespace
@@ -126,8 +127,8 @@ void UpdateDownloader::onReadyRead()
         return;
     }
     if (m_file.write(data) != data.size()) {
-        finish(Failed, tr("Unable to save the file %1: %2.")
-                           .arg(m_file.fileName(), m_file.errorString()));
+        finish(Failed,
+               tr("Unable to save the file %1: %2.").arg(m_file.fileName(), m_file.errorString()));
         return;
     }
     m_written += data.size();
@@ -161,8 +162,9 @@ void UpdateDownloader::onFinished()
         m_url = next;
         m_written = 0;
         if (!m_file.resize(0) || !m_file.seek(0)) {
-            finish(Failed, tr("Unable to save the file %1: %2.")
-                               .arg(m_file.fileName(), m_file.errorString()));
+            finish(
+                Failed,
+                tr("Unable to save the file %1: %2.").arg(m_file.fileName(), m_file.errorString()));
             return;
         }
         request(next);
@@ -173,8 +175,8 @@ void UpdateDownloader::onFinished()
         return;
     }
     if (!m_file.flush()) {
-        finish(Failed, tr("Unable to save the file %1: %2.")
-                           .arg(m_file.fileName(), m_file.errorString()));
+        finish(Failed,
+               tr("Unable to save the file %1: %2.").arg(m_file.fileName(), m_file.errorString()));
         return;
     }
     m_file.close();
@@ -189,15 +191,21 @@ void UpdateDownloader::onFinished()
     m_signature = true;
     m_redirects = 0;
     m_written = 0;
-    m_url = QUrl(m_packageUrl.toString(QUrl::FullyEncoded) + QStringLiteral(".sig"),
-                 QUrl::StrictMode);
+    m_url =
+        QUrl(m_packageUrl.toString(QUrl::FullyEncoded) + QStringLiteral(".sig"), QUrl::StrictMode);
     m_file.setFileName(signaturePath());
     if (!isHttps(m_url) || !m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        finish(Failed, tr("Unable to save the file %1: %2.")
-                           .arg(signaturePath(), m_file.errorString()));
+        finish(Failed,
+               tr("Unable to save the file %1: %2.").arg(signaturePath(), m_file.errorString()));
         return;
     }
     request(m_url);
+}
+
+void UpdateDownloader::discard()
+{
+    if (!isRunning())
+        m_dir.reset();
 }
 
 void UpdateDownloader::dropReply()

@@ -38,6 +38,8 @@ public:
     // follows. Nothing happens when no download runs.
     void cancel();
     bool isRunning() const { return m_reply != nullptr; }
+    // Removes the private folder of a finished download.
+    void discard();
 
     // The private folder of the last download, and the files in it. The
     // folder goes with the next start() or with this object.

@@ -147,7 +147,8 @@ int UpdateInstaller::verifyAndUnpack(const UpdateSignature &signature, const QSt
     // The program folder's own manifest, when the package carries one, is a
     // second check of what is about to be installed.
     const QString bundle = unpackFolder + QStringLiteral("/Vantrel.app");
-    if (QFileInfo(bundle + QLatin1Char('/') + QLatin1String(UpdateSignature::ManifestDir)).exists() &&
+    if (QFileInfo(bundle + QLatin1Char('/') + QLatin1String(UpdateSignature::ManifestDir))
+            .exists() &&
         signature.verifyFolder(bundle) != UpdateSignature::Ok) {
         QELLOG(Error) << "the unpacked program" << bundle << "failed its signature check";
         *error = tr("Download signature failed.");
@@ -164,7 +165,8 @@ bool UpdateInstaller::install(const QList<QPair<QString, QString>> &items, QStri
     for (const auto &item : items) {
         const QFileInfo source(item.first);
         if (source.isSymLink()) {
-            *error = tr("The update holds a link, which is never installed: \"%1\"").arg(item.first);
+            *error =
+                tr("The update holds a link, which is never installed: \"%1\"").arg(item.first);
             return false;
         }
         if (source.isFile()) {

@@ -13,7 +13,10 @@ const char kDate[] = "DateCheckUpdate";
 // Opens the group "Settings" for as long as it lives.
 struct Group {
     QELSettings &s;
-    explicit Group(QELSettings &settings) : s(settings) { s.beginGroup(QStringLiteral("Settings")); }
+    explicit Group(QELSettings &settings) : s(settings)
+    {
+        s.beginGroup(QStringLiteral("Settings"));
+    }
     ~Group() { s.endGroup(); }
 };
 
@@ -38,23 +41,26 @@ int UpdateSchedule::periodDays(int frequency)
     }
 }
 
-bool UpdateSchedule::startUpCheckDue(QELSettings &s, const QDate &today)
+bool UpdateSchedule::startUpCheckDue(QELSettings &s, const QDate &today, bool save)
 {
+    const bool setUp = s.hasValue(QStringLiteral("Settings/CheckUpdate"));
     Group group(s);
-    const int frequency = s.value(QLatin1String(kFrequency), 0).toInt();
-    if (frequency > 3 || frequency < 0)
-        return false;
-    if (frequency == 0) {
+    if (!setUp) {
         s.setValue(QLatin1String(kDate), today);
         s.setValue(QLatin1String(kFrequency), 1);
-        writeIfChanged(s);
+        if (save)
+            writeIfChanged(s);
         return true;
     }
+    const int frequency = s.value(QLatin1String(kFrequency), 0).toInt();
+    if (periodDays(frequency) == 0)
+        return false;
     const QDate last = s.value(QLatin1String(kDate)).toDate();
     if (last.isValid() && last.daysTo(today) < periodDays(frequency))
         return false;
     s.setValue(QLatin1String(kDate), today);
-    writeIfChanged(s);
+    if (save)
+        writeIfChanged(s);
     return true;
 }
 

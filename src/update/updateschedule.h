@@ -4,14 +4,15 @@ class QDate;
 class QELSettings;
 
 // When the start-up check for updates is due, from the settings
-// "Settings/CheckUpdate" (0 or absent: not set up yet; 1, 2, 3: every 7, 14
-// or 30 days; anything else: never) and "Settings/DateCheckUpdate" (the day
-// of the last check).
+// "Settings/CheckUpdate" (absent: not set up yet; 1, 2, 3: every 7, 14 or 30
+// days; 0 or anything else: never) and "Settings/DateCheckUpdate" (the day of
+// the last check). Never is stored as 0, as the settings writer expects, so a
+// user's Never lasts.
 class UpdateSchedule
 {
 public:
     // What the update settings store for "Never".
-    static const int Never = 9;
+    static const int Never = 0;
 
     // Days between checks for a frequency; 0 for never.
     static int periodDays(int frequency);
@@ -19,8 +20,10 @@ public:
     // Decides at start-up: true when a check is due now. A due check, or a
     // schedule not set up yet (which becomes weekly from today), stores
     // today as the day of the last check and writes the settings before the
-    // check runs. A frequency without a usable date counts as due.
-    static bool startUpCheckDue(QELSettings &settings, const QDate &today);
+    // check runs; at a first start (save false) the values only wait in the
+    // settings for the set-up to write them. A frequency without a usable
+    // date counts as due.
+    static bool startUpCheckDue(QELSettings &settings, const QDate &today, bool save = true);
 
     // OK in the update settings: stores the frequency, and today as the
     // day of the last check only when there is none; writes when changed.

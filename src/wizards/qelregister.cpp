@@ -11,11 +11,13 @@
 #include "core/utils.h"
 #include "mainwindow/mainwindowstate.h"
 #include "wizards/passwordform.h"
+#include "wizards/portablecopy.h"
 #include "wizards/wizardprompter.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QStandardPaths>
 #include <QTreeWidgetItem>
 
@@ -158,11 +160,17 @@ void QELRegister::showCompletePage()
     step(ui->lbConfiguring, ui->lbComplete);
 }
 
-// A set-up that includes a flash drive. The portable program is not copied
-// onto the drive by this version: the completion page says so, and the vault
-// on the drive is opened from the program on this computer.
+// A set-up that includes a flash drive: the program on this computer has the
+// main window download the portable program and copies it onto the drive.
+// Without anyone to download it the drive's vault is opened from this
+// computer, and the completion page says so.
 void QELRegister::afterFlashSetup()
 {
+    if (!MainWindowState::isRunOnUSB &&
+        isSignalConnected(QMetaMethod::fromSignal(&QELRegister::qelDownload))) {
+        copyVantrelapp();
+        return;
+    }
     if (!MainWindowState::isRunOnUSB)
         ui->lblCompleteNote->setText(
             tr("Your vault and settings are ready on the flash drive. The portable program was "
@@ -170,16 +178,73 @@ void QELRegister::afterFlashSetup()
     showCompletePage();
 }
 
+void QELRegister::copyVantrelapp()
+{
+    QELLOG(Debug) << "copy" << localConfigPath << "to" << flashConfigPath;
+    if (regType == RegFlash && QFileInfo::exists(localConfigPath)) {
+        m_journal.noteFile(flashConfigPath);
+        if (!FileUtils::copy(localConfigPath, flashConfigPath))
+            QELLOG(Error) << "the settings could not be copied onto the flash drive";
+    }
+    downloadUrl = PortableCopy::packageUrl();
+    m_copyRequested = true;
+    ui->progressBarCopying->setRange(0, 100);
+    ui->progressBarCopying->setValue(0);
+    emit qelDownload(downloadUrl);
+}
+
 void QELRegister::updateDownLoadProgress(qlonglong bytesReceived, qlonglong bytesTotal)
 {
-    ui->progressBarCopying->setMaximum(int(bytesTotal));
-    ui->progressBarCopying->setValue(int(bytesReceived));
+    if (!m_copyRequested)
+        return;
+    if (bytesTotal > 0) {
+        ui->progressBarCopying->setMaximum(int(qMin<qlonglong>(bytesTotal / 1024 + 1, INT_MAX)));
+        ui->progressBarCopying->setValue(int(qMin<qlonglong>(bytesReceived / 1024, INT_MAX)));
+    } else {
+        ui->progressBarCopying->setRange(0, 0);
+    }
 }
 
 void QELRegister::copyAppToFlash()
 {
+    if (!m_copyRequested)
+        return;
+    m_copyRequested = false;
+    PortableCopy copy;
+    if (!copy.queueProgram(m_unpackFolder, flashMountPoint))
+        return finishWithoutPortableCopy(
+            tr("The downloaded package holds no program to copy onto the flash drive."));
+    ui->progressBarCopying->setRange(0, int(qMin<qint64>(copy.totalBytes() / 1024 + 1, INT_MAX)));
+    connect(&copy, &PortableCopy::progress, this, [this](qint64 copied, qint64) {
+        ui->progressBarCopying->setValue(int(qMin<qint64>(copied / 1024, INT_MAX)));
+    });
+    const bool ok = copy.run();
+    copiedBytes = copy.copiedBytes;
+    sourceFiles = copy.sourceFiles;
+    targetFiles = copy.targetFiles;
+    if (!ok)
+        return finishWithoutPortableCopy(
+            tr("The portable program could not be copied completely onto the flash drive:\n%1")
+                .arg(copy.failures.join(QLatin1Char('\n'))));
     ui->progressBarCopying->setRange(0, 100);
     ui->progressBarCopying->setValue(100);
+    showCompletePage();
+}
+
+void QELRegister::downloadFail(QString error)
+{
+    if (!m_copyRequested)
+        return;
+    m_copyRequested = false;
+    finishWithoutPortableCopy(error);
+}
+
+void QELRegister::finishWithoutPortableCopy(const QString &reason)
+{
+    WizardPrompter::instance()->warning(this, windowTitle(), reason);
+    ui->lblCompleteNote->setText(
+        tr("Your vault and settings are ready on the flash drive. The portable program was "
+           "not copied onto the drive: open the drive's vault with Vantrel on this computer."));
     showCompletePage();
 }
 

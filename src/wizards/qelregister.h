@@ -99,12 +99,20 @@ public:
     static QString dataLocation();
     static QString homeLocation();
 
+    // Where the main window unpacked the verified portable program.
+    void setUnpackFolder(const QString &folder) { m_unpackFolder = folder; }
+    // Asks for the portable program for the drive (qelDownload); the
+    // flash-only set-up first gives the drive this computer's settings.
+    void copyVantrelapp();
+
 signals:
     void qelDownload(QUrl thelink);
 
 public slots:
     void updateDownLoadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
     void copyAppToFlash();
+    // The portable program could not be had: the set-up can still finish.
+    void downloadFail(QString error);
 
     void on_checkBox_stateChanged(int state);
     void on_btnAccept_clicked();
@@ -154,4 +162,8 @@ private:
     QFont boldFont;
     QFont normalFont;
     SetupJournal m_journal;
+    QString m_unpackFolder;
+    bool m_copyRequested = false;
+    // The portable program was not copied; the completion page says so.
+    void finishWithoutPortableCopy(const QString &reason);
 };

@@ -369,7 +369,8 @@ void tst_mainwindowlogin::rightPasswordLoadsVaults()
     QVERIFY(docs->isLoaded());
     QVERIFY(m_window->form()->actionLock->isVisible());
     QVERIFY(m_window->form()->qSearchLed->isEnabled());
-    QVERIFY(!m_window->form()->actionNew_Flash->isVisible());
+    // No flash drive is attached here.
+    QVERIFY(!m_window->form()->actionNew_Flash->isEnabled());
     QVERIFY(m_window->form()->actionNew_Vault->isEnabled());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Vantrel") + QChar(0x2122));
     QVERIFY(m_window->inactivityTimer()->isActive());

@@ -175,7 +175,9 @@ void tst_mainwindowsettings::checkUpdateSchedule_data()
     QTest::addColumn<int>("expected");
     QTest::addColumn<bool>("dateSet");
     QTest::newRow("absent: weekly from today") << QVariant() << 1 << true;
-    QTest::newRow("every two weeks stays") << QVariant(2) << 2 << false;
+    // Without the day of the last check a check is due at start-up, which
+    // then stores today.
+    QTest::newRow("every two weeks stays") << QVariant(2) << 2 << true;
     QTest::newRow("never stays never") << QVariant(0) << 0 << false;
 }
 

@@ -68,11 +68,11 @@ void TestFolderCompressor::goldenBytes()
     QVERIFY(makeFile(dir.file("src/sub/b.txt")));
     FolderCompressor fc;
     QVERIFY(fc.compressFolder(dir.file("src"), dir.file("pkg")));
-    const QByteArray expected = fromHexText(
-        "00 00 00 14 00 2f 00 73 00 75 00 62 00 2f 00 62 00 2e 00 74 00 78 00 74"
-        "00 00 00 04 00 00 00 00"
-        "00 00 00 0c 00 2f 00 61 00 2e 00 74 00 78 00 74"
-        "00 00 00 0f 00 00 00 03 78 9c 4b 4c 4a 06 00 02 4d 01 27");
+    const QByteArray expected =
+        fromHexText("00 00 00 14 00 2f 00 73 00 75 00 62 00 2f 00 62 00 2e 00 74 00 78 00 74"
+                    "00 00 00 04 00 00 00 00"
+                    "00 00 00 0c 00 2f 00 61 00 2e 00 74 00 78 00 74"
+                    "00 00 00 0f 00 00 00 03 78 9c 4b 4c 4a 06 00 02 4d 01 27");
     QCOMPARE(expected.size(), 67);
     QCOMPARE(readAll(dir.file("pkg")), expected);
 
@@ -100,8 +100,7 @@ void TestFolderCompressor::recordOrderAndRoundTrip()
     const QStringList paths = recordPaths(readAll(dir.file("pkg")));
     QCOMPARE(paths.first(), QStringLiteral("/alpha/x.txt"));
     QVERIFY(paths.at(1).startsWith("/mixed/"));
-    QCOMPARE(paths.mid(paths.size() - 3),
-             QStringList({"/Zeta/z.txt", "/a.txt", "/B.txt"}));
+    QCOMPARE(paths.mid(paths.size() - 3), QStringList({"/Zeta/z.txt", "/a.txt", "/B.txt"}));
 
     QVERIFY(fc.decompressFolder(dir.file("pkg"), dir.file("out")));
     QMap<QString, QByteArray> expected = folderBytes(src);
@@ -134,18 +133,30 @@ void TestFolderCompressor::hostileRecords_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("landsAt"); // empty: refused
 
-    QTest::newRow("parent") << "/../x" << "";
-    QTest::newRow("deep parent") << "/a/../../x" << "";
-    QTest::newRow("dot dot") << ".." << "";
-    QTest::newRow("trailing dot dot") << "a/.." << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("folder") << "/dir/" << "";
-    QTest::newRow("root") << "/" << "";
-    QTest::newRow("NUL") << QString("/a") + QChar(0) + "b" << "";
-    QTest::newRow("backslash") << "/..\\x" << "";
-    QTest::newRow("absolute") << "/top/x" << "top/x";
-    QTest::newRow("no slash") << "top/x" << "top/x";
-    QTest::newRow("doubled slashes") << "//top//./x" << "top/x";
+    QTest::newRow("parent") << "/../x"
+                            << "";
+    QTest::newRow("deep parent") << "/a/../../x"
+                                 << "";
+    QTest::newRow("dot dot") << ".."
+                             << "";
+    QTest::newRow("trailing dot dot") << "a/.."
+                                      << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("folder") << "/dir/"
+                            << "";
+    QTest::newRow("root") << "/"
+                          << "";
+    QTest::newRow("NUL") << QString("/a") + QChar(0) + "b"
+                         << "";
+    QTest::newRow("backslash") << "/..\\x"
+                               << "";
+    QTest::newRow("absolute") << "/top/x"
+                              << "top/x";
+    QTest::newRow("no slash") << "top/x"
+                              << "top/x";
+    QTest::newRow("doubled slashes") << "//top//./x"
+                                     << "top/x";
 }
 
 void TestFolderCompressor::hostileRecords()
@@ -192,8 +203,10 @@ void TestFolderCompressor::damagedPackages_data()
     QByteArray wrongSize = good;
     wrongSize[4 + 12 + 4 + 3] = char(wrongSize.at(4 + 12 + 4 + 3) + 1);
     QTest::newRow("declared size differs") << wrongSize;
-    QTest::newRow("size zero with stream") << record("/z", QByteArray(4, 0) + qCompress("x").mid(4));
-    QTest::newRow("declared size beyond zlib") << record("/z", fromHexText("3f ff ff ff 78 9c 03 00"));
+    QTest::newRow("size zero with stream")
+        << record("/z", QByteArray(4, 0) + qCompress("x").mid(4));
+    QTest::newRow("declared size beyond zlib")
+        << record("/z", fromHexText("3f ff ff ff 78 9c 03 00"));
     QTest::newRow("good then garbage") << empty + fromHexText("00 01");
 }
 
@@ -236,8 +249,7 @@ void TestFolderCompressor::writerEndsAtLinkLoops()
     QVERIFY(QFile::link(dir.file("elsewhere"), dir.file("src/linked")));
     FolderCompressor fc;
     QVERIFY(fc.compressFolder(dir.file("src"), dir.file("pkg")));
-    QCOMPARE(recordPaths(readAll(dir.file("pkg"))),
-             QStringList({"/linked/e.txt", "/sub/f.txt"}));
+    QCOMPARE(recordPaths(readAll(dir.file("pkg"))), QStringList({"/linked/e.txt", "/sub/f.txt"}));
 }
 
 void TestFolderCompressor::writerReportsFailures()

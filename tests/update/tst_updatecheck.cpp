@@ -106,15 +106,14 @@ void TestUpdateCheck::query_data()
                               << QStringList({"en", "0", "0", "", "1"});
     QTest::newRow("drive") << "de_DE" << true << "SER1"
                            << QStringList({"de", "22136", "4660", "SER1", "0"});
-    QTest::newRow("zh_TW") << "zh_TW" << false << "SER1"
-                           << QStringList({"zh", "0", "0", "", "1"});
+    QTest::newRow("zh_TW") << "zh_TW" << false << "SER1" << QStringList({"zh", "0", "0", "", "1"});
     QTest::newRow("long code") << "sr_Latn" << false << "SER1"
                                << QStringList({"sr_La", "0", "0", "", "1"});
     QTest::newRow("hostile serial")
         << "en_US" << true << "AB&installed=1#x"
         << QStringList({"en", "22136", "4660", "AB&installed=1#x", "0"});
-    QTest::newRow("unknown drive") << "en_US" << true << QString()
-                                   << QStringList({"en", "0", "0", "", "0"});
+    QTest::newRow("unknown drive")
+        << "en_US" << true << QString() << QStringList({"en", "0", "0", "", "0"});
 }
 
 void TestUpdateCheck::query()
@@ -147,14 +146,14 @@ void TestUpdateCheck::query()
     QStringList keys;
     for (const auto &item : received.queryItems())
         keys << item.first;
-    QCOMPARE(keys, QStringList({"ver", "os", "lang", "con", "pid", "vid", "ser", "osver",
-                                "installed"}));
+    QCOMPARE(keys,
+             QStringList({"ver", "os", "lang", "con", "pid", "vid", "ser", "osver", "installed"}));
     auto value = [&](const char *key) {
         return received.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
     };
-    QCOMPARE(QStringList({value("lang"), value("pid"), value("vid"), value("ser"),
-                          value("installed")}),
-             expected);
+    QCOMPARE(
+        QStringList({value("lang"), value("pid"), value("vid"), value("ser"), value("installed")}),
+        expected);
     QCOMPARE(value("con"), QStringLiteral("base"));
     QVERIFY(!target.contains('#'));
 }
@@ -175,7 +174,8 @@ void TestUpdateCheck::hostFromSettings()
     s->endGroup();
     // A host that would smuggle a path, credentials or another scheme is no host.
     for (const char *bad : {"evil.example/x?", "user:pw@h.example", "", "h.example:99999"})
-        QVERIFY2(!UpdateCheck::requestUrl(QString::fromLatin1(bad), UpdateCheck::Query()).isValid(), bad);
+        QVERIFY2(!UpdateCheck::requestUrl(QString::fromLatin1(bad), UpdateCheck::Query()).isValid(),
+                 bad);
 }
 
 void TestUpdateCheck::parseReply_data()
@@ -185,8 +185,8 @@ void TestUpdateCheck::parseReply_data()
     QTest::addColumn<QStringList>("offer"); // note, version, url
 
     QTest::newRow("offer") << kOffer << 0
-                           << QStringList({"Fixes", "6.1.0",
-                                           "https://download.example/6.1.0/vantrel.bin"});
+                           << QStringList(
+                                  {"Fixes", "6.1.0", "https://download.example/6.1.0/vantrel.bin"});
     QTest::newRow("first url in document order, any depth")
         << QByteArray("<r><a><b><url>https://h.example/1</url></b></a><version>7</version>"
                       "<url>https://h.example/2</url><ReleaseNote><p>A</p><p>B</p></ReleaseNote>"
@@ -199,12 +199,12 @@ void TestUpdateCheck::parseReply_data()
     QTest::newRow("no elements") << QByteArray("<r><other/></r>") << 3 << QStringList();
     QTest::newRow("empty url") << QByteArray("<r><version>7</version><url/></r>") << 3
                                << QStringList();
-    QTest::newRow("http url")
-        << QByteArray("<r><version>7</version><url>http://h.example/p</url></r>") << 3
-        << QStringList();
-    QTest::newRow("file url")
-        << QByteArray("<r><version>7</version><url>file:///etc/passwd</url></r>") << 3
-        << QStringList();
+    QTest::newRow("http url") << QByteArray(
+                                     "<r><version>7</version><url>http://h.example/p</url></r>")
+                              << 3 << QStringList();
+    QTest::newRow("file url") << QByteArray(
+                                     "<r><version>7</version><url>file:///etc/passwd</url></r>")
+                              << 3 << QStringList();
     QTest::newRow("empty body") << QByteArray() << 3 << QStringList();
     QTest::newRow("not XML") << QByteArray("no updates") << 3 << QStringList();
     QTest::newRow("unclosed") << QByteArray("<r><version>7</version><url>https://h/p</url>") << 3
@@ -213,10 +213,9 @@ void TestUpdateCheck::parseReply_data()
         << QByteArray("<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
                       "<r><version>&b;</version><url>https://h/p</url></r>")
         << 3 << QStringList();
-    QTest::newRow("too large")
-        << QByteArray("<r><version>7</version><url>https://h/p</url>" +
-                      QByteArray(UpdateCheck::MaxReplySize, ' ') + "</r>")
-        << 3 << QStringList();
+    QTest::newRow("too large") << QByteArray("<r><version>7</version><url>https://h/p</url>" +
+                                             QByteArray(UpdateCheck::MaxReplySize, ' ') + "</r>")
+                               << 3 << QStringList();
 }
 
 void TestUpdateCheck::parseReply()
@@ -245,8 +244,7 @@ void TestUpdateCheck::replies_data()
     const QByteArray utf8 = QString("<r><ReleaseNote>Änderungen – 更新</ReleaseNote>"
                                     "<version>7</version><url>https://h/p</url></r>")
                                 .toUtf8();
-    QTest::newRow("newer") << 200 << utf8 << QByteArray() << 0 << 0
-                           << QString("Änderungen – 更新");
+    QTest::newRow("newer") << 200 << utf8 << QByteArray() << 0 << 0 << QString("Änderungen – 更新");
     QTest::newRow("zero byte ends the reply")
         << 200 << QByteArray(kOffer + QByteArray("\0<junk", 6)) << QByteArray() << 0 << 0
         << "Fixes";
@@ -256,9 +254,8 @@ void TestUpdateCheck::replies_data()
                                   << int(UpdateCheck::ServiceStatus) << QString();
     QTest::newRow("damaged") << 200 << QByteArray("<r><version>") << QByteArray() << 3 << 0
                              << QString();
-    QTest::newRow("oversized")
-        << 200 << QByteArray(UpdateCheck::MaxReplySize + 10, 'x') << QByteArray() << 2
-        << int(UpdateCheck::Unreachable) << QString();
+    QTest::newRow("oversized") << 200 << QByteArray(UpdateCheck::MaxReplySize + 10, 'x')
+                               << QByteArray() << 2 << int(UpdateCheck::Unreachable) << QString();
     QTest::newRow("redirect not followed")
         << 302 << QByteArray("<moved/>") << QByteArray("/elsewhere") << 3 << 0 << QString();
 }

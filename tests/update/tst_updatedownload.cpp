@@ -170,9 +170,9 @@ void TestUpdateDownload::downloadVerifyInstall()
     // stays executable.
     const QString install = m_dir.file("installed");
     QVERIFY(makeFile(install + "/vantrel", "old program"));
-    QVERIFY(QFile::setPermissions(install + "/vantrel",
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                      QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(install + "/vantrel", QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner | QFile::ReadOther |
+                                                            QFile::ExeOther));
     QVERIFY(makeFile(install + "/notes.txt", "mine"));
     const UpdateSignature verifier(m_keys.publicPem);
     QString error;
@@ -200,17 +200,17 @@ void TestUpdateDownload::signatureGate_data()
     QTest::addColumn<int>("result");
 
     QTest::newRow("valid") << QByteArray() << 0 << int(UpdateInstaller::Ok);
-    QTest::newRow("first byte flipped") << QByteArray("flip:0") << 0
-                                        << int(UpdateInstaller::SignatureFailed);
-    QTest::newRow("middle byte flipped") << QByteArray("flip:mid") << 0
-                                         << int(UpdateInstaller::SignatureFailed);
-    QTest::newRow("last byte flipped") << QByteArray("flip:last") << 0
-                                       << int(UpdateInstaller::SignatureFailed);
+    QTest::newRow("first byte flipped")
+        << QByteArray("flip:0") << 0 << int(UpdateInstaller::SignatureFailed);
+    QTest::newRow("middle byte flipped")
+        << QByteArray("flip:mid") << 0 << int(UpdateInstaller::SignatureFailed);
+    QTest::newRow("last byte flipped")
+        << QByteArray("flip:last") << 0 << int(UpdateInstaller::SignatureFailed);
     QTest::newRow("truncated") << QByteArray("cut") << 0 << int(UpdateInstaller::SignatureFailed);
     QTest::newRow("another key") << QByteArray() << 1 << int(UpdateInstaller::SignatureFailed);
     QTest::newRow("empty signature") << QByteArray() << 2 << int(UpdateInstaller::SignatureFailed);
-    QTest::newRow("garbage signature") << QByteArray() << 3
-                                       << int(UpdateInstaller::SignatureFailed);
+    QTest::newRow("garbage signature")
+        << QByteArray() << 3 << int(UpdateInstaller::SignatureFailed);
 }
 
 void TestUpdateDownload::signatureGate()
@@ -267,9 +267,8 @@ void TestUpdateDownload::redirects_data()
     QTest::newRow("relative") << QByteArrayList({"../files/pkg"}) << int(UpdateDownloader::Done);
     QTest::newRow("five hops") << QByteArrayList({"/r1", "/r2", "/r3", "/r4", "/files/pkg"})
                                << int(UpdateDownloader::Done);
-    QTest::newRow("six hops")
-        << QByteArrayList({"/r1", "/r2", "/r3", "/r4", "/r5", "/files/pkg"})
-        << int(UpdateDownloader::Failed);
+    QTest::newRow("six hops") << QByteArrayList({"/r1", "/r2", "/r3", "/r4", "/r5", "/files/pkg"})
+                              << int(UpdateDownloader::Failed);
     QTest::newRow("to http") << QByteArrayList({"http://127.0.0.1:1/files/pkg"})
                              << int(UpdateDownloader::Failed);
     QTest::newRow("to file") << QByteArrayList({"file:///etc/passwd"})
@@ -400,9 +399,8 @@ void TestUpdateDownload::installFailureKeepsOldProgram()
     QVERIFY(makeFile(fresh + "/Vantrel.app/Contents/a", "new a"));
     QVERIFY(makeFile(fresh + "/Vantrel.app/Contents/b", QByteArray(200000, 'b')));
     QVERIFY(makeFile(fresh + "/Vantrel.app/Contents/New/c", "c"));
-    const QList<QPair<QString, QString>> items = {
-        {fresh + "/vantrel", drive + "/vantrel"},
-        {fresh + "/Vantrel.app", drive + "/Vantrel.app"}};
+    const QList<QPair<QString, QString>> items = {{fresh + "/vantrel", drive + "/vantrel"},
+                                                  {fresh + "/Vantrel.app", drive + "/Vantrel.app"}};
 
     QString error;
     {
@@ -412,9 +410,9 @@ void TestUpdateDownload::installFailureKeepsOldProgram()
     }
     QVERIFY(!error.isEmpty());
     QCOMPARE(folderBytes(drive), before);
-    QCOMPARE(treeListing(drive), QStringList({"Vantrel.app/", "Vantrel.app/Contents/",
-                                              "Vantrel.app/Contents/a", "Vantrel.app/Contents/b",
-                                              "vantrel"}));
+    QCOMPARE(treeListing(drive),
+             QStringList({"Vantrel.app/", "Vantrel.app/Contents/", "Vantrel.app/Contents/a",
+                          "Vantrel.app/Contents/b", "vantrel"}));
 
     QVERIFY(UpdateInstaller::install(items, &error));
     QCOMPARE(folderBytes(drive), folderBytes(fresh));

@@ -112,6 +112,9 @@ private slots:
     void cancelLeavesExistingSetUp();
     void cancelRemovesFoldersItCreated();
 
+    void portableCopyOntoTheDrive_data();
+    void portableCopyOntoTheDrive();
+
 private:
     QString home() const { return m_home->path(); }
     Drive addDrive(const QString &name, const QString &serial);
@@ -868,6 +871,67 @@ void TestQELRegister::cancelRemovesFoldersItCreated()
     QVERIFY(!QFileInfo::exists(reg.localSettingsPath + "/filesystem.dat"));
     QVERIFY(!QFileInfo::exists(reg.localSettingsPath + "/config.dat"));
     QCOMPARE(TestSupport::readAll(drive.mountPoint + "photo.jpg"), QByteArray("mine"));
+}
+
+// ---- The portable program ------------------------------------------------------------
+
+void TestQELRegister::portableCopyOntoTheDrive_data()
+{
+    QTest::addColumn<bool>("desktop");
+    QTest::addColumn<bool>("downloaded");
+    QTest::newRow("flash drive only") << false << true;
+    QTest::newRow("both") << true << true;
+    QTest::newRow("download failed") << false << false;
+}
+
+void TestQELRegister::portableCopyOntoTheDrive()
+{
+    QFETCH(bool, desktop);
+    QFETCH(bool, downloaded);
+    const Drive drive = addDrive("DATA", "SER1");
+    const QString unpacked = home() + "/unpacked";
+    QVERIFY(TestSupport::makeFile(unpacked + "/vantrel", "linux program"));
+    QVERIFY(TestSupport::makeFile(unpacked + "/Vantrel.app/Contents/Info.plist", "plist"));
+    QVERIFY(TestSupport::makeFile(drive.mountPoint + "Vantrel Settings/config.dat", "the drive's old settings"));
+
+    QELRegister reg;
+    QList<QUrl> asked;
+    // The main window's part: download, verify, unpack, hand on.
+    connect(&reg, &QELRegister::qelDownload, &reg, [&](QUrl url) {
+        asked << url;
+        QCOMPARE(page(reg), int(QELRegister::ConfiguringPage));
+        if (!downloaded) {
+            reg.downloadFail("Failed: no route");
+            return;
+        }
+        reg.updateDownLoadProgress(10, 20);
+        reg.setUnpackFolder(unpacked);
+        reg.copyAppToFlash();
+    });
+    chooseDevice(reg, desktop, true);
+    typePassword(reg, "Abcdef12");
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().scheme(), QStringLiteral("https"));
+    QCOMPARE(asked.first().path(), QStringLiteral("/6.0.30/vantrel_6.0.30.bin"));
+    QCOMPARE(page(reg), int(QELRegister::CompletePage));
+    if (downloaded) {
+        QVERIFY2(m_prompter->messages().isEmpty(), qPrintable(m_prompter->messages().join("; ")));
+        QCOMPARE(TestSupport::readAll(drive.mountPoint + "vantrel"), QByteArray("linux program"));
+        QCOMPARE(TestSupport::readAll(drive.mountPoint + "Vantrel.app/Contents/Info.plist"),
+                 QByteArray("plist"));
+        QVERIFY(child<QLabel>(&reg, "lblCompleteNote")->text().isEmpty());
+    } else {
+        QCOMPARE(m_prompter->warnings, QStringList({"Failed: no route"}));
+        QVERIFY(!QFileInfo::exists(drive.mountPoint + "vantrel"));
+        QVERIFY(!child<QLabel>(&reg, "lblCompleteNote")->text().isEmpty());
+    }
+    // A flash-only set-up gives the drive this computer's settings.
+    const QByteArray driveSettings =
+        TestSupport::readAll(drive.mountPoint + "Vantrel Settings/config.dat");
+    if (desktop)
+        QCOMPARE(driveSettings, QByteArray("the drive's old settings"));
+    else
+        QCOMPARE(driveSettings, TestSupport::readAll(reg.localConfigPath));
 }
 
 QTEST_MAIN(TestQELRegister)

@@ -1,0 +1,1 @@
+vantrel_fuzz_target(updatereply SOURCES ${_src}/update/updatereply.cpp)
