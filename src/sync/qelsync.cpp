@@ -7,11 +7,15 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <sys/stat.h>
+#include <cstdio>
+
 #include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "core/utils.h"
 #include "engine/qelcryptofile.h"
+#include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
 #include "sync/syncbytes.h"
 #include "sync/syncclassifier.h"
@@ -46,6 +50,19 @@ QMutex &hostMutex()
 {
     static QMutex mutex;
     return mutex;
+}
+
+// Whether the vault is still one of the vault list's (compared by address
+// only, so a vault already gone is never touched). A run or scan queued on
+// the thread pool checks it before it uses the vault at all.
+bool stillListed(QELVault *vault)
+{
+    QELFileSystem *root = QELFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        if (root->getItemAt(i) == vault)
+            return true;
+    }
+    return false;
 }
 
 // Peer lists and state files far beyond any real one are refused unread.
@@ -417,6 +434,22 @@ QELFolderEntry vaultEntry(const QString &rel, QELItem *item)
     return e;
 }
 
+// Renames a disk entry whose name changes only in letter case. On a disk
+// that ignores letter case both names are the same entry, which rename(2)
+// handles; any other existing target is never replaced.
+bool renameOnDisk(const QString &from, const QString &to)
+{
+    struct stat a {};
+    struct stat b {};
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    if (::lstat(f.constData(), &a) != 0)
+        return false;
+    if (::lstat(t.constData(), &b) == 0 && (a.st_dev != b.st_dev || a.st_ino != b.st_ino))
+        return false;
+    return ::rename(f.constData(), t.constData()) == 0;
+}
+
 // "name (conflict host 2026-12-14 101500).ext", free on both sides.
 QString conflictName(QELVault *vault, const Peer &peer, const QString &rel)
 {
@@ -469,7 +502,7 @@ int QELSync::syncFolders(QELVault *vault, int queued)
         emit syncFinished(result, m_failures);
         return result;
     };
-    if (stopped()) {
+    if (stopped() || !stillListed(vault)) {
         m_failures.append(syncText("Synchronization was stopped."));
         return finish(1);
     }
@@ -515,7 +548,16 @@ int QELSync::syncFolders(QELVault *vault, int queued)
             fail(vault, message);
             return finish(1);
         }
-        if (!runPeer(vault, peer, stopped))
+        bool carriedOn = true;
+        try {
+            carriedOn = runPeer(vault, peer, stopped);
+        } catch (const QELException &e) {
+            // The engine gave up on this peer (a lock not had in time, say):
+            // its state stays as it was, so the next run finds the same.
+            fail(vault, e.message());
+            peer.ok = false;
+        }
+        if (!carriedOn)
             return finish(1); // cancelled: no hand-over, the state unchanged
         if (!peer.ok)
             result = 1;
@@ -552,9 +594,7 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
         } else {
             const QString from = SyncFolders::safeDiskPath(diskRoot, r.from);
             const QString to = SyncFolders::safeDiskPath(diskRoot, r.to);
-            const QFileInfo target(to);
-            if (!from.isEmpty() && !to.isEmpty() && !target.exists() && !target.isSymLink())
-                done = QFile::rename(from, to);
+            done = !from.isEmpty() && !to.isEmpty() && renameOnDisk(from, to);
         }
         if (!done) {
             // The rest of the plan assumed the rename: leave this peer alone.
@@ -801,7 +841,7 @@ int QELSync::scanVault(QELVault *vault, QList<int> *counts, int queued)
 {
     QMutexLocker running(&syncRunning());
     const int generation = queued < 0 ? stopGeneration().load() : queued;
-    if (stopGeneration().load() != generation)
+    if (stopGeneration().load() != generation || !stillListed(vault))
         return 1; // stopped while it waited: the vault may be gone
     if (!vault->isLoaded()) {
         QELLOG(Error) << "scan of a vault that is not loaded refused";
