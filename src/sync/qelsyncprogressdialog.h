@@ -69,6 +69,7 @@ private slots:
 
 private:
     SyncPrompter::Answer askDeletion(const QString &path, bool fromVault) override;
+    bool isStopped() const override { return m_locked; }
     void processQueue();
     void maybeComplete();
 

@@ -79,6 +79,8 @@ SyncDeletion::Result SyncDeletion::carryOut(QELVault *vault, qint64 totalSize,
         bool remembered = false;
         bool rememberedRemove = false;
         for (const QString &path : paths) {
+            if (m_prompter->isStopped())
+                return result;
             if (inVault && !vault->isLoaded()) {
                 result.failures.append(
                     text("The vault was closed; %1 was not deleted.").arg(path));

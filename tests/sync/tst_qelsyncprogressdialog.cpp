@@ -31,6 +31,8 @@ private slots:
     void failuresAreNotReportedAsSuccess();
     void destructorCancelsOnceInSyncModeOnly();
     void repairMode();
+    void handOversNeverInterleave();
+    void lockDropsPendingWorkAndCloses();
     void questionBoxDefaultsToKeep();
     void wholeRunThroughTheDialog();
 };
@@ -185,6 +187,49 @@ void TestSyncProgressDialog::repairMode()
     dialog.setMessenger([&](int, const QString &text) { messages << text; });
     dialog.progressComplete();
     QCOMPARE(messages, QStringList({"Repair completed successfully."}));
+}
+
+void TestSyncProgressDialog::handOversNeverInterleave()
+{
+    FakeFolder f;
+    QELSyncProgressDialog dialog;
+    dialog.setMessenger([](int, const QString &) {});
+    QStringList asked;
+    dialog.setAsker([&](const QString &path, bool) {
+        asked << path;
+        // The next peer's hand-over arrives while the question is open.
+        if (path == "/p1a")
+            dialog.syncRemoveItem(f.vault, 0, {"/p2a", "/p2b"}, {});
+        return SyncPrompter::Answer{};
+    });
+    dialog.syncRemoveItem(f.vault, 0, {"/p1a", "/p1b"}, {});
+    QCOMPARE(asked, QStringList({"/p1a", "/p1b", "/p2a", "/p2b"}));
+}
+
+void TestSyncProgressDialog::lockDropsPendingWorkAndCloses()
+{
+    FakeFolder f({{"x", "x"}, {"second", "2"}});
+    QELSyncProgressDialog dialog;
+    QStringList messages;
+    dialog.setMessenger([&](int, const QString &text) { messages << text; });
+    int cancels = 0;
+    connect(&dialog, &QELSyncProgressDialog::on_Cancel, [&] { ++cancels; });
+    QStringList asked;
+    dialog.setAsker([&](const QString &path, bool) {
+        asked << path;
+        dialog.syncRemoveItem(f.vault, 0, {"/x"}, {}); // waits its turn
+        dialog.applicationLocked();
+        return SyncPrompter::Answer{true, true};
+    });
+    dialog.show();
+    dialog.syncRemoveItem(f.vault, 0, {"/first", "/second"}, {});
+    dialog.syncFinished(0, {});
+    QCOMPARE(asked, QStringList({"/first"})); // nothing asked after the lock
+    QVERIFY(f.vault->getItem("/second"));     // the remembered answer ends too
+    QVERIFY(f.vault->getItem("/x"));
+    QVERIFY(messages.isEmpty());
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(cancels >= 1);
 }
 
 void TestSyncProgressDialog::questionBoxDefaultsToKeep()

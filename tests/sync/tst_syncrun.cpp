@@ -74,6 +74,7 @@ private slots:
     void failedTransferIsNotRecorded();
     void folderDeletionTakesOnlyListedEntries();
     void linksAreNeverFollowed();
+    void hiddenEntriesStayOutOnBothSides();
     void itemNamesCannotLeaveTheDiskFolder_data();
     void itemNamesCannotLeaveTheDiskFolder();
     void resetStateAfterRestoreDeletesNothing();
@@ -456,6 +457,19 @@ void TestSyncRun::linksAreNeverFollowed()
     f.vaultRemove("L");
     f.syncOnce(true);
     QCOMPARE(TestSupport::readAll(outside + "/secret"), QByteArray("outside the root"));
+}
+
+void TestSyncRun::hiddenEntriesStayOutOnBothSides()
+{
+    FakeFolder f(Start);
+    f.diskWrite(".profile", "the disk's own");
+    f.vaultWrite(".profile", "the vault's own");
+    f.diskWrite(".cache/x", "cache");
+    QCOMPARE(f.syncOnce(true), 0);
+    QVERIFY(quiet(f));
+    QCOMPARE(f.diskTree().value(".profile"), QByteArray("the disk's own"));
+    QCOMPARE(f.vaultTree().value(".profile"), QByteArray("the vault's own"));
+    QVERIFY(!f.vaultTree().contains(".cache/"));
 }
 
 void TestSyncRun::itemNamesCannotLeaveTheDiskFolder_data()
