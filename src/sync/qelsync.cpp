@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
-#include <sys/stat.h>
 #include <cstdio>
+#include <sys/stat.h>
 
 #include "core/fileutils.h"
 #include "core/qelexception.h"
@@ -16,13 +16,13 @@
 #include "core/utils.h"
 #include "engine/qelcryptofile.h"
 #include "engine/qelfilesystem.h"
+#include "engine/qelitemcontainer.h"
 #include "engine/qelvault.h"
+#include "engine/trylocker.h"
 #include "sync/syncbytes.h"
 #include "sync/syncclassifier.h"
 #include "sync/syncfolders.h"
 #include "sync/syncstatecodec.h"
-#include "engine/qelitemcontainer.h"
-#include "engine/trylocker.h"
 
 namespace
 {
@@ -180,8 +180,7 @@ int QELSync::writeSyncList(QList<QELSyncEntry> list, QELVault *vault)
     return 0;
 }
 
-int QELSync::addSyncPeer(QELVault *vault, QString hostName, QString diskFolder,
-                         QString vaultFolder)
+int QELSync::addSyncPeer(QELVault *vault, QString hostName, QString diskFolder, QString vaultFolder)
 {
     QList<QELSyncEntry> list;
     if (readSyncList(&list, vault) != 0) {
@@ -202,8 +201,7 @@ int QELSync::addSyncPeer(QELVault *vault, QString hostName, QString diskFolder,
     return 0;
 }
 
-int QELSync::delSyncPeer(QELVault *vault, QString hostName, QString diskFolder,
-                         QString vaultFolder)
+int QELSync::delSyncPeer(QELVault *vault, QString hostName, QString diskFolder, QString vaultFolder)
 {
     QList<QELSyncEntry> list;
     if (readSyncList(&list, vault) != 0) {
@@ -366,8 +364,8 @@ Peer::Status preparePeer(QELVault *vault, const QELSyncEntry &entry, const QStri
     }
     if (entry.hostName != host)
         return Peer::Skip;
-    const QString start = QString::fromLatin1(startText)
-                              .arg(entry.hostName, entry.diskFolder, entry.vaultFolder);
+    const QString start =
+        QString::fromLatin1(startText).arg(entry.hostName, entry.diskFolder, entry.vaultFolder);
     vault->syncProgress(start);
     QELLOG(Debug) << start;
     peer->statePath = QELSync::stateFilePath(vault, entry.id);
@@ -439,8 +437,10 @@ QELFolderEntry vaultEntry(const QString &rel, QELItem *item)
 // handles; any other existing target is never replaced.
 bool renameOnDisk(const QString &from, const QString &to)
 {
-    struct stat a {};
-    struct stat b {};
+    struct stat a {
+    };
+    struct stat b {
+    };
     const QByteArray f = QFile::encodeName(from);
     const QByteArray t = QFile::encodeName(to);
     if (::lstat(f.constData(), &a) != 0)
@@ -460,7 +460,8 @@ QString conflictName(QELVault *vault, const Peer &peer, const QString &rel)
         dot = name.length();
     const QString stem = name.left(dot);
     const QString ext = name.mid(dot);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hhmmss"));
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hhmmss"));
     for (int n = 1;; ++n) {
         QString candidate = QStringLiteral("%1 (conflict %2 %3%4)%5")
                                 .arg(stem, QELSync::hostName(), stamp,
@@ -663,7 +664,8 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
         const QString path = SyncFolders::safeDiskPath(diskRoot, rel);
         QELLOG(Debug) << "need to make path on disk" << peer.diskBase + rel;
         if (path.isEmpty() || !QDir().mkpath(path) || QFileInfo(path).isSymLink()) {
-            failPath(syncText("The folder %1 could not be made on the disk.").arg(peer.diskBase + rel));
+            failPath(
+                syncText("The folder %1 could not be made on the disk.").arg(peer.diskBase + rel));
             continue;
         }
         D.insert(rel, diskEntry(rel, path));
@@ -678,7 +680,8 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
         const QString path = peer.vaultBase + rel;
         QELLOG(Debug) << "need to make path in vault" << path;
         try {
-            if (SyncFolders::isSafeRelativePath(rel) && SyncFolders::createVaultFolder(vault, path) == 0) {
+            if (SyncFolders::isSafeRelativePath(rel) &&
+                SyncFolders::createVaultFolder(vault, path) == 0) {
                 if (QELItem *item = SyncFolders::getItem(vault, path))
                     V.insert(rel, vaultEntry(rel, item));
                 continue;
@@ -706,7 +709,8 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
         const QString vaultPath = peer.vaultBase + rel;
         const QString disk = SyncFolders::safeDiskPath(diskRoot, rel);
         QELLOG(Debug) << "need to copy" << vaultPath << "to disk" << peer.diskBase + rel;
-        vault->syncProgress(QStringLiteral("Copy %1 from vault to disk %2").arg(vaultPath, peer.diskBase + rel));
+        vault->syncProgress(
+            QStringLiteral("Copy %1 from vault to disk %2").arg(vaultPath, peer.diskBase + rel));
         bool ok = false;
         QString reason;
         if (!disk.isEmpty()) {
@@ -722,7 +726,9 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
         if (ok && QFileInfo(disk).isFile())
             D.insert(rel, diskEntry(rel, disk));
         else
-            failPath(syncText("%1 could not be copied to the disk. %2").arg(vaultPath, reason).trimmed());
+            failPath(syncText("%1 could not be copied to the disk. %2")
+                         .arg(vaultPath, reason)
+                         .trimmed());
         step(it->size);
         pause();
     }
@@ -766,7 +772,8 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
                     V.insert(p, vaultEntry(p, folder));
             }
         } else {
-            failPath(syncText("%1 could not be copied into the vault. %2").arg(disk, reason).trimmed());
+            failPath(
+                syncText("%1 could not be copied into the vault. %2").arg(disk, reason).trimmed());
         }
         pause();
     }
@@ -860,8 +867,8 @@ int QELSync::scanVault(QELVault *vault, QList<int> *counts, int queued)
         QString message;
         Peer::Status status;
         try {
-            status = preparePeer(vault, entry, host, "Starting scan on %1 %2 to %3", &peer,
-                                 &message);
+            status =
+                preparePeer(vault, entry, host, "Starting scan on %1 %2 to %3", &peer, &message);
         } catch (const QELException &e) {
             QELLOG(Error) << e.message();
             return 1;

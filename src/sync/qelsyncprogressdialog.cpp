@@ -117,8 +117,8 @@ void QELSyncProgressDialog::progressComplete()
     close();
 }
 
-void QELSyncProgressDialog::syncRemoveItem(QELVault *v, qlonglong totalSize,
-                                           QStringList fromVault, QStringList fromDisk)
+void QELSyncProgressDialog::syncRemoveItem(QELVault *v, qlonglong totalSize, QStringList fromVault,
+                                           QStringList fromDisk)
 {
     if (m_locked || !v)
         return;
@@ -153,9 +153,9 @@ void QELSyncProgressDialog::processQueue()
         if (!vault)
             continue;
         SyncDeletion deletion(this);
-        const SyncDeletion::Result r = deletion.carryOut(
-            vault, h.totalSize, h.fromVault, h.fromDisk,
-            [this](int step) { updateProgress(progressValue() + step); });
+        const SyncDeletion::Result r =
+            deletion.carryOut(vault, h.totalSize, h.fromVault, h.fromDisk,
+                              [this](int step) { updateProgress(progressValue() + step); });
         m_failures += r.failures;
     }
     m_busy = false;
@@ -187,8 +187,8 @@ SyncPrompter::Answer QELSyncProgressDialog::askDeletion(const QString &path, boo
         return {};
     if (m_asker)
         return m_asker(path, fromVault);
-    QMessageBox box(QMessageBox::Question, deletionTitle(), deletionText(path), QMessageBox::NoButton,
-                    this);
+    QMessageBox box(QMessageBox::Question, deletionTitle(), deletionText(path),
+                    QMessageBox::NoButton, this);
     QPushButton *remove = box.addButton(tr("Delete"), QMessageBox::YesRole);
     QPushButton *keep = box.addButton(tr("Don't Delete"), QMessageBox::YesRole);
     box.setDefaultButton(keep);

@@ -5,15 +5,15 @@
 
 #include <QCheckBox>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QtConcurrent>
 #include <QtTest>
 
 #include "core/qellogger.h"
+#include "fakefolder.h"
 #include "support/modalwatchdog.h"
 #include "sync/qelsyncprogressdialog.h"
-#include "fakefolder.h"
 
 using Answers = QList<QPair<bool, bool>>; // (delete, remember) per question
 
@@ -22,7 +22,10 @@ class TestSyncProgressDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QELLogger::setConsoleSink([](const QByteArray &) {}); }
+    void initTestCase()
+    {
+        QELLogger::setConsoleSink([](const QByteArray &) {});
+    }
     void logAndButton_data();
     void logAndButton();
     void rememberedAnswers_data();
@@ -42,10 +45,18 @@ void TestSyncProgressDialog::logAndButton_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("log");
     QTest::addColumn<QString>("button");
-    QTest::newRow("text") << "Copy a" << "Copy a\n" << "Cancel";
-    QTest::newRow("empty") << "" << "No items is synced\n" << "Cancel";
-    QTest::newRow("Done") << "Done" << "Done\n" << "Close";
-    QTest::newRow("done in lower case") << "done" << "done\n" << "Cancel";
+    QTest::newRow("text") << "Copy a"
+                          << "Copy a\n"
+                          << "Cancel";
+    QTest::newRow("empty") << ""
+                           << "No items is synced\n"
+                           << "Cancel";
+    QTest::newRow("Done") << "Done"
+                          << "Done\n"
+                          << "Close";
+    QTest::newRow("done in lower case") << "done"
+                                        << "done\n"
+                                        << "Cancel";
 }
 
 void TestSyncProgressDialog::logAndButton()
@@ -67,8 +78,7 @@ void TestSyncProgressDialog::rememberedAnswers_data()
     QTest::addColumn<QStringList>("lines");
     const QStringList vaultPaths{"/v1", "/v2", "/v3"};
     QTest::newRow("keep and remember on the first vault path")
-        << Answers{{false, true}, {true, false}, {false, false}}
-        << QStringList{"/v1", "/d1", "/d2"}
+        << Answers{{false, true}, {true, false}, {false, false}} << QStringList{"/v1", "/d1", "/d2"}
         << QStringList{"Don't delete from vault /v1", "Don't delete from vault /v2",
                        "Don't delete from vault /v3", "Delete from disk /d1",
                        "Don't delete from disk /d2"};
@@ -273,7 +283,8 @@ void TestSyncProgressDialog::wholeRunThroughTheDialog()
     connect(sync, &QELSync::syncItemRemove, &dialog, &QELSyncProgressDialog::syncRemoveItem);
     connect(sync, &QELSync::syncFinished, &dialog, &QELSyncProgressDialog::syncFinished);
     connect(f.vault, &QELVault::itemSyncProgress, &dialog, &QELSyncProgressDialog::addSyncProgress);
-    connect(&dialog, &QELSyncProgressDialog::on_Cancel, sync, &QELSync::Cancel, Qt::DirectConnection);
+    connect(&dialog, &QELSyncProgressDialog::on_Cancel, sync, &QELSync::Cancel,
+            Qt::DirectConnection);
     QStringList asked;
     dialog.setAsker([&](const QString &path, bool fromVault) {
         asked << (fromVault ? "vault:" : "disk:") + path;

@@ -5,15 +5,18 @@
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "engine/logcapture.h"
-#include "sync/syncfolders.h"
 #include "fakefolder.h"
+#include "sync/syncfolders.h"
 
 class TestSyncFolders : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QELLogger::setConsoleSink([](const QByteArray &) {}); }
+    void initTestCase()
+    {
+        QELLogger::setConsoleSink([](const QByteArray &) {});
+    }
     void snapshotKeys_data();
     void snapshotKeys();
     void missingDiskFolder();

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "core/qellogger.h"
-#include "sync/qelsync.h"
-#include "support/filesizelimit.h"
 #include "fakefolder.h"
+#include "support/filesizelimit.h"
+#include "sync/qelsync.h"
 
 using Change = std::function<void(FakeFolder &)>;
 Q_DECLARE_METATYPE(Change)
@@ -47,7 +47,10 @@ class TestSyncRun : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QELLogger::setConsoleSink([](const QByteArray &) {}); }
+    void initTestCase()
+    {
+        QELLogger::setConsoleSink([](const QByteArray &) {});
+    }
 
     void firstRunCopiesBothWaysThenNothing();
     void oneChange_data();
@@ -90,8 +93,8 @@ void TestSyncRun::firstRunCopiesBothWaysThenNothing()
     f.diskWrite("D/E/d1", "from the disk");
     f.diskWrite("top", "");
     QCOMPARE(f.syncOnce(), 0);
-    const Tree expected{{"V/", ""}, {"V/v1", "from the vault"}, {"D/", ""}, {"D/E/", ""},
-                        {"D/E/d1", "from the disk"}, {"top", ""}};
+    const Tree expected{{"V/", ""},   {"V/v1", "from the vault"},  {"D/", ""},
+                        {"D/E/", ""}, {"D/E/d1", "from the disk"}, {"top", ""}};
     QCOMPARE(f.diskTree(), expected);
     QCOMPARE(f.vaultTree(), expected);
     QVERIFY(f.handedVault.isEmpty() && f.handedDisk.isEmpty());
@@ -108,22 +111,19 @@ void TestSyncRun::oneChange_data()
     QTest::addColumn<bool>("answerDelete");
     QTest::addColumn<Tree>("expected");
 
-    QTest::newRow("disk edit") << Change([](FakeFolder &f) { f.diskWrite("A/a1", "new"); })
-                               << false << with(Start, "A/a1", "new");
+    QTest::newRow("disk edit") << Change([](FakeFolder &f) { f.diskWrite("A/a1", "new"); }) << false
+                               << with(Start, "A/a1", "new");
     QTest::newRow("vault edit") << Change([](FakeFolder &f) { f.vaultWrite("b", "vault b"); })
                                 << false << with(Start, "b", "vault b");
-    QTest::newRow("disk new nested")
-        << Change([](FakeFolder &f) {
-               f.diskMkdir("N/M");
-               f.diskWrite("N/M/c", "deep");
-           })
-        << false << with(with(with(Start, "N/", ""), "N/M/", ""), "N/M/c", "deep");
+    QTest::newRow("disk new nested") << Change([](FakeFolder &f) {
+        f.diskMkdir("N/M");
+        f.diskWrite("N/M/c", "deep");
+    }) << false << with(with(with(Start, "N/", ""), "N/M/", ""), "N/M/c", "deep");
     QTest::newRow("vault new in folder")
         << Change([](FakeFolder &f) { f.vaultWrite("C/c1", "cee"); }) << false
         << with(Start, "C/c1", "cee");
     QTest::newRow("disk delete, confirmed")
-        << Change([](FakeFolder &f) { f.diskRemove("A/a2"); }) << true
-        << without(Start, {"A/a2"});
+        << Change([](FakeFolder &f) { f.diskRemove("A/a2"); }) << true << without(Start, {"A/a2"});
     QTest::newRow("vault delete folder, confirmed")
         << Change([](FakeFolder &f) { f.vaultRemove("A"); }) << true
         << without(Start, {"A/", "A/a1", "A/a2"});
@@ -329,10 +329,10 @@ void TestSyncRun::emptySideStopsThePeer()
     FakeFolder f(Start);
     const QHash<QString, int> before = f.state();
     if (emptyDisk) {
-        for (const QString &name : {"A", "b", "C"})
+        for (const char *name : {"A", "b", "C"})
             f.diskRemove(name);
     } else {
-        for (const QString &name : {"A", "b", "C"})
+        for (const char *name : {"A", "b", "C"})
             f.vaultRemove(name);
     }
     QCOMPARE(f.syncOnce(true), 1);
@@ -360,10 +360,14 @@ void TestSyncRun::letterCaseRenameIsARename_data()
     QTest::addColumn<bool>("onDisk");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("file renamed on disk") << true << "b" << "B";
-    QTest::newRow("file renamed in vault") << false << "b" << "B";
-    QTest::newRow("folder renamed on disk") << true << "A" << "a";
-    QTest::newRow("folder renamed in vault") << false << "A" << "a";
+    QTest::newRow("file renamed on disk") << true << "b"
+                                          << "B";
+    QTest::newRow("file renamed in vault") << false << "b"
+                                           << "B";
+    QTest::newRow("folder renamed on disk") << true << "A"
+                                            << "a";
+    QTest::newRow("folder renamed in vault") << false << "A"
+                                             << "a";
 }
 
 void TestSyncRun::letterCaseRenameIsARename()
