@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <QtConcurrent>
 #include <functional>
 
 #include "core/qellogger.h"
@@ -62,6 +63,7 @@ private slots:
     void peersOfOtherComputersAreLeftAlone();
     void everyPeerRunsAndFailuresAreReported();
     void scanCounts();
+    void scanAndRunNeverInterleave();
 
     // The ways data is lost.
     void bothEditedKeepsBoth_data();
@@ -254,6 +256,37 @@ void TestSyncRun::scanCounts()
     // A scan changes nothing.
     QVERIFY(!f.vaultTree().contains("new"));
     QVERIFY(f.diskTree().contains("b"));
+}
+
+void TestSyncRun::scanAndRunNeverInterleave()
+{
+    FakeFolder f(Start);
+    for (int i = 0; i < 20; ++i)
+        f.diskWrite(QString("n%1").arg(i), "n");
+    QMutex mutex;
+    QStringList lines;
+    connect(
+        f.vault, &QELVault::itemSyncProgress, f.vault,
+        [&](const QString &line) {
+            QMutexLocker l(&mutex);
+            lines << line;
+        },
+        Qt::DirectConnection);
+    QELSync sync;
+    sync.setPause(0);
+    QFuture<int> scan = QtConcurrent::run([&] { return QELSync::scanVault(f.vault); });
+    QFuture<int> run = QtConcurrent::run([&] { return sync.syncFolders(f.vault); });
+    scan.waitForFinished();
+    run.waitForFinished();
+    const int start = lines.indexOf("Starting...");
+    const int scanAt = lines.indexOf(QRegularExpression("Starting scan on .*"));
+    QVERIFY2(start >= 0 && scanAt >= 0, qPrintable(lines.join(QLatin1Char(10))));
+    int lastRunLine = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith("Copy "))
+            lastRunLine = i;
+    }
+    QVERIFY2(scanAt < start || scanAt > lastRunLine, qPrintable(lines.join('\n')));
 }
 
 // ------------------------------------------------------------ loss cases
