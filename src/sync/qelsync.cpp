@@ -557,6 +557,9 @@ int QELSync::syncFolders(QELVault *vault, int queued)
             // its state stays as it was, so the next run finds the same.
             fail(vault, e.message());
             peer.ok = false;
+        } catch (const std::exception &e) {
+            fail(vault, QString::fromLocal8Bit(e.what()));
+            peer.ok = false;
         }
         if (!carriedOn)
             return finish(1); // cancelled: no hand-over, the state unchanged

@@ -82,8 +82,10 @@ void QELSyncProgressDialog::addSyncProgress(const QString &name)
     cursor.insertText(name + QLatin1Char('\n'));
     cursor.movePosition(QTextCursor::End);
     ui->plainTextEdit->setTextCursor(cursor);
-    if (name == QLatin1String("Done"))
+    if (name == QLatin1String("Done")) {
         ui->btnCancel->setText(QStringLiteral("Close"));
+        m_doneShown = true;
+    }
 }
 
 void QELSyncProgressDialog::updateProgress(int value)
@@ -167,7 +169,8 @@ void QELSyncProgressDialog::maybeComplete()
     if (!m_finished || m_busy || !m_queue.isEmpty() || m_completed || m_locked)
         return;
     updateProgress(100);
-    addSyncProgress(QStringLiteral("Done"));
+    if (!m_doneShown)
+        addSyncProgress(QStringLiteral("Done"));
     progressComplete();
 }
 

@@ -83,5 +83,6 @@ private:
     bool m_finished = false;
     bool m_completed = false;
     bool m_locked = false;
+    bool m_doneShown = false;
     QStringList m_failures;
 };
