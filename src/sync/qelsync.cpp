@@ -317,7 +317,7 @@ bool QELSync::resetSyncState(const QString &vaultFolder)
 
 // What a run and a scan prepare for one peer.
 struct QELSync::PeerWork {
-    enum Status { Ready, Skip, Failed, StopRun };
+    enum Status { Ready, Skip, Failed };
     bool ok = true;
     QELSyncEntry entry;
     QString statePath;
@@ -379,9 +379,11 @@ Peer::Status preparePeer(QELVault *vault, const QELSyncEntry &entry, const QStri
     QELLOG(Debug) << "vault contains" << peer->vault.size() << "files";
     if (SyncFolders::getDiskFolderInfo(entry.diskFolder, &peer->disk) != 0) {
         QELLOG(Debug) << "getFolderInfo failed";
-        *message = syncText("The disk folder %1 was not found; synchronization stopped.")
+        // Most likely a drive that is not connected: this peer waits, the
+        // others go on.
+        *message = syncText("The disk folder %1 was not found; it was not synchronized.")
                        .arg(entry.diskFolder);
-        return Peer::StopRun;
+        return Peer::Failed;
     }
     QELLOG(Debug) << "disk contains" << peer->disk.size() << "files";
     // A side that is suddenly empty is far more likely a drive that is not
@@ -544,10 +546,6 @@ int QELSync::syncFolders(QELVault *vault, int queued)
             fail(vault, message);
             result = 1;
             continue;
-        }
-        if (status == Peer::StopRun) {
-            fail(vault, message);
-            return finish(1);
         }
         bool carriedOn = true;
         try {
@@ -863,6 +861,7 @@ int QELSync::scanVault(QELVault *vault, QList<int> *counts, int queued)
         return 1;
     }
     const QString host = hostName();
+    int result = 0;
     for (const QELSyncEntry &entry : qAsConst(peers)) {
         if (stopGeneration().load() != generation)
             return 1;
@@ -880,10 +879,9 @@ int QELSync::scanVault(QELVault *vault, QList<int> *counts, int queued)
             continue;
         if (status == Peer::Failed) {
             vault->syncProgress(message);
+            result = 1;
             continue;
         }
-        if (status == Peer::StopRun)
-            return 1;
         const SyncChanges &c = peer.changes;
         QELLOG(Debug) << "toDisk" << c.toDisk.size();
         QELLOG(Debug) << "toVault" << c.toVault.size();
@@ -894,5 +892,5 @@ int QELSync::scanVault(QELVault *vault, QList<int> *counts, int queued)
             counts->append(c.count());
         vault->SyncItemScan(c.count());
     }
-    return 0;
+    return result;
 }

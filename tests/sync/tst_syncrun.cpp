@@ -222,20 +222,26 @@ void TestSyncRun::everyPeerRunsAndFailuresAreReported()
     const QString second = f.scratch() + "/second";
     QDir().mkpath(second);
     QCOMPARE(QELSync::addSyncPeer(f.vault, FakeFolder::Host, f.scratch() + "/nowhere", "/Gone"), 0);
+    QCOMPARE(QELSync::addSyncPeer(f.vault, FakeFolder::Host, f.scratch() + "/unplugged", "/C"), 0);
     QCOMPARE(QELSync::addSyncPeer(f.vault, FakeFolder::Host, second, "/A"), 0);
     QELSync sync;
     sync.setPause(0);
     QSignalSpy handOvers(&sync, &QELSync::syncItemRemove);
     QSignalSpy finished(&sync, &QELSync::syncFinished);
     QCOMPARE(sync.syncFolders(f.vault), 1);
-    QCOMPARE(handOvers.count(), 2); // the first and the third peer
+    QCOMPARE(handOvers.count(), 2); // the first and the last peer
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(sync.failures().size(), 1);
-    QVERIFY(sync.failures().first().contains("/Gone"));
+    QCOMPARE(sync.failures().size(), 2);
+    QVERIFY(sync.failures().at(0).contains("/Gone"));
+    QVERIFY(sync.failures().at(1).contains("/unplugged"));
     QCOMPARE(TestSupport::readAll(second + "/a1"), QByteArray("a one"));
     QList<QELSyncEntry> peers;
     QELSync::readSyncList(&peers, f.vault);
-    QCOMPARE(peers.size(), 3); // a missing vault folder removes no pairing
+    QCOMPARE(peers.size(), 4); // a missing vault folder removes no pairing
+    // The scan counts the peers it can and says which it cannot.
+    QList<int> counts;
+    QCOMPARE(QELSync::scanVault(f.vault, &counts), 1);
+    QCOMPARE(counts, QList<int>({0, 0}));
 }
 
 void TestSyncRun::scanCounts()
