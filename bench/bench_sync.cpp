@@ -10,11 +10,11 @@
 // The pause a run makes after each entry is switched off here; a run in the
 // program adds it (100 ms per copied entry).
 
+#include "core/fileutils.h"
+#include "core/qellogger.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
 #include "mainwindow/mainwindowstate.h"
-#include "core/fileutils.h"
-#include "core/qellogger.h"
 #include "sync/qelsync.h"
 
 #include <QCoreApplication>
@@ -103,8 +103,8 @@ void measure(int files, const QString &base)
         f.open(QIODevice::WriteOnly);
         f.write(content);
     }
-    auto *vault = static_cast<QELVault *>(QELFileSystem::getInstance()->addVault(
-        "Bench", folder, QELCipherAES512, benchKey()));
+    auto *vault = static_cast<QELVault *>(
+        QELFileSystem::getInstance()->addVault("Bench", folder, QELCipherAES512, benchKey()));
     vault->heartbeatTimer()->stop();
     vault->setLoaded(true);
     QELSync::addSyncPeer(vault, QELSync::hostName(), disk, "/");

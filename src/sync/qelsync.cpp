@@ -7,18 +7,22 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <cstdio>
+#include <sys/stat.h>
+
 #include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
 #include "core/utils.h"
 #include "engine/qelcryptofile.h"
+#include "engine/qelfilesystem.h"
+#include "engine/qelitemcontainer.h"
 #include "engine/qelvault.h"
+#include "engine/trylocker.h"
 #include "sync/syncbytes.h"
 #include "sync/syncclassifier.h"
 #include "sync/syncfolders.h"
 #include "sync/syncstatecodec.h"
-#include "engine/qelitemcontainer.h"
-#include "engine/trylocker.h"
 
 namespace
 {
@@ -46,6 +50,19 @@ QMutex &hostMutex()
 {
     static QMutex mutex;
     return mutex;
+}
+
+// Whether the vault is still one of the vault list's (compared by address
+// only, so a vault already gone is never touched). A run or scan queued on
+// the thread pool checks it before it uses the vault at all.
+bool stillListed(QELVault *vault)
+{
+    QELFileSystem *root = QELFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        if (root->getItemAt(i) == vault)
+            return true;
+    }
+    return false;
 }
 
 // Peer lists and state files far beyond any real one are refused unread.
@@ -163,8 +180,7 @@ int QELSync::writeSyncList(QList<QELSyncEntry> list, QELVault *vault)
     return 0;
 }
 
-int QELSync::addSyncPeer(QELVault *vault, QString hostName, QString diskFolder,
-                         QString vaultFolder)
+int QELSync::addSyncPeer(QELVault *vault, QString hostName, QString diskFolder, QString vaultFolder)
 {
     QList<QELSyncEntry> list;
     if (readSyncList(&list, vault) != 0) {
@@ -185,8 +201,7 @@ int QELSync::addSyncPeer(QELVault *vault, QString hostName, QString diskFolder,
     return 0;
 }
 
-int QELSync::delSyncPeer(QELVault *vault, QString hostName, QString diskFolder,
-                         QString vaultFolder)
+int QELSync::delSyncPeer(QELVault *vault, QString hostName, QString diskFolder, QString vaultFolder)
 {
     QList<QELSyncEntry> list;
     if (readSyncList(&list, vault) != 0) {
@@ -302,7 +317,7 @@ bool QELSync::resetSyncState(const QString &vaultFolder)
 
 // What a run and a scan prepare for one peer.
 struct QELSync::PeerWork {
-    enum Status { Ready, Skip, Failed, StopRun };
+    enum Status { Ready, Skip, Failed };
     bool ok = true;
     QELSyncEntry entry;
     QString statePath;
@@ -349,8 +364,8 @@ Peer::Status preparePeer(QELVault *vault, const QELSyncEntry &entry, const QStri
     }
     if (entry.hostName != host)
         return Peer::Skip;
-    const QString start = QString::fromLatin1(startText)
-                              .arg(entry.hostName, entry.diskFolder, entry.vaultFolder);
+    const QString start =
+        QString::fromLatin1(startText).arg(entry.hostName, entry.diskFolder, entry.vaultFolder);
     vault->syncProgress(start);
     QELLOG(Debug) << start;
     peer->statePath = QELSync::stateFilePath(vault, entry.id);
@@ -364,9 +379,11 @@ Peer::Status preparePeer(QELVault *vault, const QELSyncEntry &entry, const QStri
     QELLOG(Debug) << "vault contains" << peer->vault.size() << "files";
     if (SyncFolders::getDiskFolderInfo(entry.diskFolder, &peer->disk) != 0) {
         QELLOG(Debug) << "getFolderInfo failed";
-        *message = syncText("The disk folder %1 was not found; synchronization stopped.")
+        // Most likely a drive that is not connected: this peer waits, the
+        // others go on.
+        *message = syncText("The disk folder %1 was not found; it was not synchronized.")
                        .arg(entry.diskFolder);
-        return Peer::StopRun;
+        return Peer::Failed;
     }
     QELLOG(Debug) << "disk contains" << peer->disk.size() << "files";
     // A side that is suddenly empty is far more likely a drive that is not
@@ -417,6 +434,24 @@ QELFolderEntry vaultEntry(const QString &rel, QELItem *item)
     return e;
 }
 
+// Renames a disk entry whose name changes only in letter case. On a disk
+// that ignores letter case both names are the same entry, which rename(2)
+// handles; any other existing target is never replaced.
+bool renameOnDisk(const QString &from, const QString &to)
+{
+    struct stat a {
+    };
+    struct stat b {
+    };
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    if (::lstat(f.constData(), &a) != 0)
+        return false;
+    if (::lstat(t.constData(), &b) == 0 && (a.st_dev != b.st_dev || a.st_ino != b.st_ino))
+        return false;
+    return ::rename(f.constData(), t.constData()) == 0;
+}
+
 // "name (conflict host 2026-12-14 101500).ext", free on both sides.
 QString conflictName(QELVault *vault, const Peer &peer, const QString &rel)
 {
@@ -427,7 +462,8 @@ QString conflictName(QELVault *vault, const Peer &peer, const QString &rel)
         dot = name.length();
     const QString stem = name.left(dot);
     const QString ext = name.mid(dot);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hhmmss"));
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hhmmss"));
     for (int n = 1;; ++n) {
         QString candidate = QStringLiteral("%1 (conflict %2 %3%4)%5")
                                 .arg(stem, QELSync::hostName(), stamp,
@@ -469,7 +505,7 @@ int QELSync::syncFolders(QELVault *vault, int queued)
         emit syncFinished(result, m_failures);
         return result;
     };
-    if (stopped()) {
+    if (stopped() || !stillListed(vault)) {
         m_failures.append(syncText("Synchronization was stopped."));
         return finish(1);
     }
@@ -511,11 +547,19 @@ int QELSync::syncFolders(QELVault *vault, int queued)
             result = 1;
             continue;
         }
-        if (status == Peer::StopRun) {
-            fail(vault, message);
-            return finish(1);
+        bool carriedOn = true;
+        try {
+            carriedOn = runPeer(vault, peer, stopped);
+        } catch (const QELException &e) {
+            // The engine gave up on this peer (a lock not had in time, say):
+            // its state stays as it was, so the next run finds the same.
+            fail(vault, e.message());
+            peer.ok = false;
+        } catch (const std::exception &e) {
+            fail(vault, QString::fromLocal8Bit(e.what()));
+            peer.ok = false;
         }
-        if (!runPeer(vault, peer, stopped))
+        if (!carriedOn)
             return finish(1); // cancelled: no hand-over, the state unchanged
         if (!peer.ok)
             result = 1;
@@ -552,9 +596,7 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
         } else {
             const QString from = SyncFolders::safeDiskPath(diskRoot, r.from);
             const QString to = SyncFolders::safeDiskPath(diskRoot, r.to);
-            const QFileInfo target(to);
-            if (!from.isEmpty() && !to.isEmpty() && !target.exists() && !target.isSymLink())
-                done = QFile::rename(from, to);
+            done = !from.isEmpty() && !to.isEmpty() && renameOnDisk(from, to);
         }
         if (!done) {
             // The rest of the plan assumed the rename: leave this peer alone.
@@ -623,7 +665,8 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
         const QString path = SyncFolders::safeDiskPath(diskRoot, rel);
         QELLOG(Debug) << "need to make path on disk" << peer.diskBase + rel;
         if (path.isEmpty() || !QDir().mkpath(path) || QFileInfo(path).isSymLink()) {
-            failPath(syncText("The folder %1 could not be made on the disk.").arg(peer.diskBase + rel));
+            failPath(
+                syncText("The folder %1 could not be made on the disk.").arg(peer.diskBase + rel));
             continue;
         }
         D.insert(rel, diskEntry(rel, path));
@@ -638,7 +681,8 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
         const QString path = peer.vaultBase + rel;
         QELLOG(Debug) << "need to make path in vault" << path;
         try {
-            if (SyncFolders::isSafeRelativePath(rel) && SyncFolders::createVaultFolder(vault, path) == 0) {
+            if (SyncFolders::isSafeRelativePath(rel) &&
+                SyncFolders::createVaultFolder(vault, path) == 0) {
                 if (QELItem *item = SyncFolders::getItem(vault, path))
                     V.insert(rel, vaultEntry(rel, item));
                 continue;
@@ -666,7 +710,8 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
         const QString vaultPath = peer.vaultBase + rel;
         const QString disk = SyncFolders::safeDiskPath(diskRoot, rel);
         QELLOG(Debug) << "need to copy" << vaultPath << "to disk" << peer.diskBase + rel;
-        vault->syncProgress(QStringLiteral("Copy %1 from vault to disk %2").arg(vaultPath, peer.diskBase + rel));
+        vault->syncProgress(
+            QStringLiteral("Copy %1 from vault to disk %2").arg(vaultPath, peer.diskBase + rel));
         bool ok = false;
         QString reason;
         if (!disk.isEmpty()) {
@@ -682,7 +727,9 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
         if (ok && QFileInfo(disk).isFile())
             D.insert(rel, diskEntry(rel, disk));
         else
-            failPath(syncText("%1 could not be copied to the disk. %2").arg(vaultPath, reason).trimmed());
+            failPath(syncText("%1 could not be copied to the disk. %2")
+                         .arg(vaultPath, reason)
+                         .trimmed());
         step(it->size);
         pause();
     }
@@ -726,7 +773,8 @@ bool QELSync::runPeer(QELVault *vault, PeerWork &peer, const std::function<bool(
                     V.insert(p, vaultEntry(p, folder));
             }
         } else {
-            failPath(syncText("%1 could not be copied into the vault. %2").arg(disk, reason).trimmed());
+            failPath(
+                syncText("%1 could not be copied into the vault. %2").arg(disk, reason).trimmed());
         }
         pause();
     }
@@ -801,7 +849,7 @@ int QELSync::scanVault(QELVault *vault, QList<int> *counts, int queued)
 {
     QMutexLocker running(&syncRunning());
     const int generation = queued < 0 ? stopGeneration().load() : queued;
-    if (stopGeneration().load() != generation)
+    if (stopGeneration().load() != generation || !stillListed(vault))
         return 1; // stopped while it waited: the vault may be gone
     if (!vault->isLoaded()) {
         QELLOG(Error) << "scan of a vault that is not loaded refused";
@@ -813,6 +861,7 @@ int QELSync::scanVault(QELVault *vault, QList<int> *counts, int queued)
         return 1;
     }
     const QString host = hostName();
+    int result = 0;
     for (const QELSyncEntry &entry : qAsConst(peers)) {
         if (stopGeneration().load() != generation)
             return 1;
@@ -820,8 +869,8 @@ int QELSync::scanVault(QELVault *vault, QList<int> *counts, int queued)
         QString message;
         Peer::Status status;
         try {
-            status = preparePeer(vault, entry, host, "Starting scan on %1 %2 to %3", &peer,
-                                 &message);
+            status =
+                preparePeer(vault, entry, host, "Starting scan on %1 %2 to %3", &peer, &message);
         } catch (const QELException &e) {
             QELLOG(Error) << e.message();
             return 1;
@@ -830,10 +879,9 @@ int QELSync::scanVault(QELVault *vault, QList<int> *counts, int queued)
             continue;
         if (status == Peer::Failed) {
             vault->syncProgress(message);
+            result = 1;
             continue;
         }
-        if (status == Peer::StopRun)
-            return 1;
         const SyncChanges &c = peer.changes;
         QELLOG(Debug) << "toDisk" << c.toDisk.size();
         QELLOG(Debug) << "toVault" << c.toVault.size();
@@ -844,5 +892,5 @@ int QELSync::scanVault(QELVault *vault, QList<int> *counts, int queued)
             counts->append(c.count());
         vault->SyncItemScan(c.count());
     }
-    return 0;
+    return result;
 }

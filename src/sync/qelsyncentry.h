@@ -9,8 +9,8 @@
 // are the same peer when their ids are equal; the strings are not compared.
 struct QELSyncEntry {
     QUuid id;
-    QString hostName;   // the short host name of the computer that made it
-    QString diskFolder; // absolute disk path, as the folder chooser gave it
+    QString hostName;    // the short host name of the computer that made it
+    QString diskFolder;  // absolute disk path, as the folder chooser gave it
     QString vaultFolder; // "/" or "/A/B" inside the vault
 
     bool operator==(const QELSyncEntry &other) const { return id == other.id; }

@@ -82,8 +82,10 @@ void QELSyncProgressDialog::addSyncProgress(const QString &name)
     cursor.insertText(name + QLatin1Char('\n'));
     cursor.movePosition(QTextCursor::End);
     ui->plainTextEdit->setTextCursor(cursor);
-    if (name == QLatin1String("Done"))
+    if (name == QLatin1String("Done")) {
         ui->btnCancel->setText(QStringLiteral("Close"));
+        m_doneShown = true;
+    }
 }
 
 void QELSyncProgressDialog::updateProgress(int value)
@@ -117,8 +119,8 @@ void QELSyncProgressDialog::progressComplete()
     close();
 }
 
-void QELSyncProgressDialog::syncRemoveItem(QELVault *v, qlonglong totalSize,
-                                           QStringList fromVault, QStringList fromDisk)
+void QELSyncProgressDialog::syncRemoveItem(QELVault *v, qlonglong totalSize, QStringList fromVault,
+                                           QStringList fromDisk)
 {
     if (m_locked || !v)
         return;
@@ -153,9 +155,9 @@ void QELSyncProgressDialog::processQueue()
         if (!vault)
             continue;
         SyncDeletion deletion(this);
-        const SyncDeletion::Result r = deletion.carryOut(
-            vault, h.totalSize, h.fromVault, h.fromDisk,
-            [this](int step) { updateProgress(progressValue() + step); });
+        const SyncDeletion::Result r =
+            deletion.carryOut(vault, h.totalSize, h.fromVault, h.fromDisk,
+                              [this](int step) { updateProgress(progressValue() + step); });
         m_failures += r.failures;
     }
     m_busy = false;
@@ -167,7 +169,8 @@ void QELSyncProgressDialog::maybeComplete()
     if (!m_finished || m_busy || !m_queue.isEmpty() || m_completed || m_locked)
         return;
     updateProgress(100);
-    addSyncProgress(QStringLiteral("Done"));
+    if (!m_doneShown)
+        addSyncProgress(QStringLiteral("Done"));
     progressComplete();
 }
 
@@ -187,8 +190,8 @@ SyncPrompter::Answer QELSyncProgressDialog::askDeletion(const QString &path, boo
         return {};
     if (m_asker)
         return m_asker(path, fromVault);
-    QMessageBox box(QMessageBox::Question, deletionTitle(), deletionText(path), QMessageBox::NoButton,
-                    this);
+    QMessageBox box(QMessageBox::Question, deletionTitle(), deletionText(path),
+                    QMessageBox::NoButton, this);
     QPushButton *remove = box.addButton(tr("Delete"), QMessageBox::YesRole);
     QPushButton *keep = box.addButton(tr("Don't Delete"), QMessageBox::YesRole);
     box.setDefaultButton(keep);

@@ -69,6 +69,7 @@ private slots:
 
 private:
     SyncPrompter::Answer askDeletion(const QString &path, bool fromVault) override;
+    bool isStopped() const override { return m_locked; }
     void processQueue();
     void maybeComplete();
 
@@ -82,5 +83,6 @@ private:
     bool m_finished = false;
     bool m_completed = false;
     bool m_locked = false;
+    bool m_doneShown = false;
     QStringList m_failures;
 };

@@ -193,11 +193,13 @@ SyncChanges SyncClassifier::classify(const QELSnapshot &vaultIn, const QELSnapsh
                 toVault = diskChanged;
             }
             if (toVault) {
-                QELLOG(Debug) << it.key() << "newer on disk" << "v=" << v.lastModified.toString(Qt::TextDate)
+                QELLOG(Debug) << it.key() << "newer on disk"
+                              << "v=" << v.lastModified.toString(Qt::TextDate)
                               << "d=" << d.lastModified.toString(Qt::TextDate);
                 c.toVault.insert(it.key(), d);
             } else {
-                QELLOG(Debug) << it.key() << "newer in vault" << "v=" << v.lastModified.toString(Qt::TextDate)
+                QELLOG(Debug) << it.key() << "newer in vault"
+                              << "v=" << v.lastModified.toString(Qt::TextDate)
                               << "d=" << d.lastModified.toString(Qt::TextDate);
                 c.toDisk.insert(it.key(), d);
             }

@@ -58,8 +58,8 @@ SyncDeletion::Outcome SyncDeletion::removeDiskEntry(const QString &path)
     if (!info.exists())
         return Missing;
     if (info.isDir()) {
-        if (!QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot)
+        if (!QDir(path)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                  .isEmpty())
             return KeptNotEmpty;
         return QDir().rmdir(path) ? Removed : Failed;
@@ -79,9 +79,10 @@ SyncDeletion::Result SyncDeletion::carryOut(QELVault *vault, qint64 totalSize,
         bool remembered = false;
         bool rememberedRemove = false;
         for (const QString &path : paths) {
+            if (m_prompter->isStopped())
+                return result;
             if (inVault && !vault->isLoaded()) {
-                result.failures.append(
-                    text("The vault was closed; %1 was not deleted.").arg(path));
+                result.failures.append(text("The vault was closed; %1 was not deleted.").arg(path));
                 continue;
             }
             qint64 size = 0;

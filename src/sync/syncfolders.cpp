@@ -28,6 +28,12 @@ int SyncFolders::getVaultFolderInfo(const QString &prefix, QELSnapshot *map,
         if (kind != 1 && kind != 2)
             continue;
         const QString name = child->GetName();
+        // Hidden names are left out on both sides alike: the disk walk does
+        // not see hidden entries, so a hidden vault item would otherwise be
+        // copied over a hidden disk file on every run.
+        if (name.startsWith(QLatin1Char('.')) && name != QLatin1String(".") &&
+            name != QLatin1String(".."))
+            continue;
         QELFolderEntry e;
         e.path = prefix + name;
         if (!QELItemNameValidator::isSafeName(name)) {

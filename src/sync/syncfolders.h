@@ -21,7 +21,8 @@ class SyncFolders
 {
 public:
     // Every file and folder below the container, keyed prefix + relative
-    // path. Items whose name could not be one path component are left out
+    // path; hidden names (starting with ".") are left out as on the disk.
+    // Items whose name could not be one path component are left out
     // (with their contents) and named in *skipped. Always 0.
     static int getVaultFolderInfo(const QString &prefix, QELSnapshot *map,
                                   QELItemContainer *container, QStringList *skipped = nullptr);

@@ -16,4 +16,7 @@ public:
     virtual ~SyncPrompter() = default;
     // fromVault: the path is a vault path, else a disk path.
     virtual Answer askDeletion(const QString &path, bool fromVault) = 0;
+    // True once nothing more may be deleted (the application locked): the
+    // rest of the hand-over is kept, remembered answers included.
+    virtual bool isStopped() const { return false; }
 };

@@ -117,7 +117,8 @@ public:
     void vaultWrite(const QString &rel, const QByteArray &content, int tick = -1)
     {
         const int slash = rel.lastIndexOf('/');
-        const QString src = m_dir.path() + "/src/" + QString::number(++m_n) + '/' + rel.mid(slash + 1);
+        const QString src =
+            m_dir.path() + "/src/" + QString::number(++m_n) + '/' + rel.mid(slash + 1);
         TestSupport::makeFile(src, content);
         FileUtils::setModificationTime(src, time(tick < 0 ? nextTick() : tick));
         QELItem *item = vault->getItem("/" + rel);
@@ -140,7 +141,8 @@ public:
     Tree diskTree() const
     {
         Tree t;
-        QDirIterator it(m_disk, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator it(m_disk,
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();

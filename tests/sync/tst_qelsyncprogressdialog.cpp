@@ -5,15 +5,15 @@
 
 #include <QCheckBox>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QtConcurrent>
 #include <QtTest>
 
 #include "core/qellogger.h"
+#include "fakefolder.h"
 #include "support/modalwatchdog.h"
 #include "sync/qelsyncprogressdialog.h"
-#include "fakefolder.h"
 
 using Answers = QList<QPair<bool, bool>>; // (delete, remember) per question
 
@@ -22,7 +22,10 @@ class TestSyncProgressDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QELLogger::setConsoleSink([](const QByteArray &) {}); }
+    void initTestCase()
+    {
+        QELLogger::setConsoleSink([](const QByteArray &) {});
+    }
     void logAndButton_data();
     void logAndButton();
     void rememberedAnswers_data();
@@ -31,6 +34,8 @@ private slots:
     void failuresAreNotReportedAsSuccess();
     void destructorCancelsOnceInSyncModeOnly();
     void repairMode();
+    void handOversNeverInterleave();
+    void lockDropsPendingWorkAndCloses();
     void questionBoxDefaultsToKeep();
     void wholeRunThroughTheDialog();
 };
@@ -40,10 +45,18 @@ void TestSyncProgressDialog::logAndButton_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("log");
     QTest::addColumn<QString>("button");
-    QTest::newRow("text") << "Copy a" << "Copy a\n" << "Cancel";
-    QTest::newRow("empty") << "" << "No items is synced\n" << "Cancel";
-    QTest::newRow("Done") << "Done" << "Done\n" << "Close";
-    QTest::newRow("done in lower case") << "done" << "done\n" << "Cancel";
+    QTest::newRow("text") << "Copy a"
+                          << "Copy a\n"
+                          << "Cancel";
+    QTest::newRow("empty") << ""
+                           << "No items is synced\n"
+                           << "Cancel";
+    QTest::newRow("Done") << "Done"
+                          << "Done\n"
+                          << "Close";
+    QTest::newRow("done in lower case") << "done"
+                                        << "done\n"
+                                        << "Cancel";
 }
 
 void TestSyncProgressDialog::logAndButton()
@@ -65,8 +78,7 @@ void TestSyncProgressDialog::rememberedAnswers_data()
     QTest::addColumn<QStringList>("lines");
     const QStringList vaultPaths{"/v1", "/v2", "/v3"};
     QTest::newRow("keep and remember on the first vault path")
-        << Answers{{false, true}, {true, false}, {false, false}}
-        << QStringList{"/v1", "/d1", "/d2"}
+        << Answers{{false, true}, {true, false}, {false, false}} << QStringList{"/v1", "/d1", "/d2"}
         << QStringList{"Don't delete from vault /v1", "Don't delete from vault /v2",
                        "Don't delete from vault /v3", "Delete from disk /d1",
                        "Don't delete from disk /d2"};
@@ -187,6 +199,49 @@ void TestSyncProgressDialog::repairMode()
     QCOMPARE(messages, QStringList({"Repair completed successfully."}));
 }
 
+void TestSyncProgressDialog::handOversNeverInterleave()
+{
+    FakeFolder f;
+    QELSyncProgressDialog dialog;
+    dialog.setMessenger([](int, const QString &) {});
+    QStringList asked;
+    dialog.setAsker([&](const QString &path, bool) {
+        asked << path;
+        // The next peer's hand-over arrives while the question is open.
+        if (path == "/p1a")
+            dialog.syncRemoveItem(f.vault, 0, {"/p2a", "/p2b"}, {});
+        return SyncPrompter::Answer{};
+    });
+    dialog.syncRemoveItem(f.vault, 0, {"/p1a", "/p1b"}, {});
+    QCOMPARE(asked, QStringList({"/p1a", "/p1b", "/p2a", "/p2b"}));
+}
+
+void TestSyncProgressDialog::lockDropsPendingWorkAndCloses()
+{
+    FakeFolder f({{"x", "x"}, {"second", "2"}});
+    QELSyncProgressDialog dialog;
+    QStringList messages;
+    dialog.setMessenger([&](int, const QString &text) { messages << text; });
+    int cancels = 0;
+    connect(&dialog, &QELSyncProgressDialog::on_Cancel, [&] { ++cancels; });
+    QStringList asked;
+    dialog.setAsker([&](const QString &path, bool) {
+        asked << path;
+        dialog.syncRemoveItem(f.vault, 0, {"/x"}, {}); // waits its turn
+        dialog.applicationLocked();
+        return SyncPrompter::Answer{true, true};
+    });
+    dialog.show();
+    dialog.syncRemoveItem(f.vault, 0, {"/first", "/second"}, {});
+    dialog.syncFinished(0, {});
+    QCOMPARE(asked, QStringList({"/first"})); // nothing asked after the lock
+    QVERIFY(f.vault->getItem("/second"));     // the remembered answer ends too
+    QVERIFY(f.vault->getItem("/x"));
+    QVERIFY(messages.isEmpty());
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(cancels >= 1);
+}
+
 void TestSyncProgressDialog::questionBoxDefaultsToKeep()
 {
     FakeFolder f({{"x", "x"}});
@@ -228,7 +283,8 @@ void TestSyncProgressDialog::wholeRunThroughTheDialog()
     connect(sync, &QELSync::syncItemRemove, &dialog, &QELSyncProgressDialog::syncRemoveItem);
     connect(sync, &QELSync::syncFinished, &dialog, &QELSyncProgressDialog::syncFinished);
     connect(f.vault, &QELVault::itemSyncProgress, &dialog, &QELSyncProgressDialog::addSyncProgress);
-    connect(&dialog, &QELSyncProgressDialog::on_Cancel, sync, &QELSync::Cancel, Qt::DirectConnection);
+    connect(&dialog, &QELSyncProgressDialog::on_Cancel, sync, &QELSync::Cancel,
+            Qt::DirectConnection);
     QStringList asked;
     dialog.setAsker([&](const QString &path, bool fromVault) {
         asked << (fromVault ? "vault:" : "disk:") + path;

@@ -56,7 +56,10 @@ class TestSyncClassifier : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QELLogger::setConsoleSink([](const QByteArray &) {}); }
+    void initTestCase()
+    {
+        QELLogger::setConsoleSink([](const QByteArray &) {});
+    }
     void decisionTable_data();
     void decisionTable();
     void emptyInputsGiveNothing();
@@ -68,46 +71,64 @@ private slots:
 
 void TestSyncClassifier::decisionTable_data()
 {
-    QTest::addColumn<QString>("vault");   // "-" absent, "f" file, "d" folder, "l" link
-    QTest::addColumn<int>("vaultTime");   // seconds after T0
+    QTest::addColumn<QString>("vault"); // "-" absent, "f" file, "d" folder, "l" link
+    QTest::addColumn<int>("vaultTime"); // seconds after T0
     QTest::addColumn<int>("vaultMs");
     QTest::addColumn<QString>("disk");
     QTest::addColumn<int>("diskTime");
     QTest::addColumn<int>("diskMs");
-    QTest::addColumn<int>("state");       // -1 not listed, 0 listed without a time, else the time
+    QTest::addColumn<int>("state"); // -1 not listed, 0 listed without a time, else the time
     QTest::addColumn<QString>("result");
     QTest::addColumn<qint64>("weight");
 
     // The plain table (state without times, as files of earlier versions).
     QTest::newRow("disk newer") << "f" << 0 << 0 << "f" << 1 << 0 << -1 << "toVault" << qint64(20);
-    QTest::newRow("disk newer, listed") << "f" << 0 << 0 << "f" << 1 << 0 << 0 << "toVault" << qint64(20);
-    QTest::newRow("vault newer: disk entry weighed") << "f" << 5 << 0 << "f" << 1 << 0 << -1 << "toDisk" << qint64(20);
+    QTest::newRow("disk newer, listed")
+        << "f" << 0 << 0 << "f" << 1 << 0 << 0 << "toVault" << qint64(20);
+    QTest::newRow("vault newer: disk entry weighed")
+        << "f" << 5 << 0 << "f" << 1 << 0 << -1 << "toDisk" << qint64(20);
     QTest::newRow("same second") << "f" << 3 << 0 << "f" << 3 << 0 << 0 << "none" << qint64(0);
-    QTest::newRow("200 ms vs 900 ms") << "f" << 0 << 200 << "f" << 0 << 900 << -1 << "none" << qint64(0);
-    QTest::newRow("900 ms vs 1100 ms") << "f" << 0 << 900 << "f" << 1 << 100 << -1 << "toVault" << qint64(20);
+    QTest::newRow("200 ms vs 900 ms")
+        << "f" << 0 << 200 << "f" << 0 << 900 << -1 << "none" << qint64(0);
+    QTest::newRow("900 ms vs 1100 ms")
+        << "f" << 0 << 900 << "f" << 1 << 100 << -1 << "toVault" << qint64(20);
     QTest::newRow("folder, folder") << "d" << 0 << 0 << "d" << 9 << 0 << 0 << "none" << qint64(0);
     QTest::newRow("file, folder") << "f" << 0 << 0 << "d" << 9 << 0 << 0 << "none" << qint64(0);
     QTest::newRow("folder, file") << "d" << 9 << 0 << "f" << 0 << 0 << -1 << "none" << qint64(0);
-    QTest::newRow("vault only, listed") << "f" << 0 << 0 << "-" << 0 << 0 << 0 << "delVault" << qint64(10);
-    QTest::newRow("vault only, new") << "f" << 0 << 0 << "-" << 0 << 0 << -1 << "toDisk" << qint64(10);
-    QTest::newRow("vault folder only, listed") << "d" << 0 << 0 << "-" << 0 << 0 << 0 << "delVault" << qint64(10);
-    QTest::newRow("disk only, listed") << "-" << 0 << 0 << "f" << 0 << 0 << 0 << "delDisk" << qint64(20);
-    QTest::newRow("disk only, new") << "-" << 0 << 0 << "f" << 0 << 0 << -1 << "toVault" << qint64(20);
-    QTest::newRow("disk folder only, new") << "-" << 0 << 0 << "d" << 0 << 0 << -1 << "toVault" << qint64(20);
+    QTest::newRow("vault only, listed")
+        << "f" << 0 << 0 << "-" << 0 << 0 << 0 << "delVault" << qint64(10);
+    QTest::newRow("vault only, new")
+        << "f" << 0 << 0 << "-" << 0 << 0 << -1 << "toDisk" << qint64(10);
+    QTest::newRow("vault folder only, listed")
+        << "d" << 0 << 0 << "-" << 0 << 0 << 0 << "delVault" << qint64(10);
+    QTest::newRow("disk only, listed")
+        << "-" << 0 << 0 << "f" << 0 << 0 << 0 << "delDisk" << qint64(20);
+    QTest::newRow("disk only, new")
+        << "-" << 0 << 0 << "f" << 0 << 0 << -1 << "toVault" << qint64(20);
+    QTest::newRow("disk folder only, new")
+        << "-" << 0 << 0 << "d" << 0 << 0 << -1 << "toVault" << qint64(20);
     QTest::newRow("neither, listed") << "-" << 0 << 0 << "-" << 0 << 0 << 0 << "none" << qint64(0);
     QTest::newRow("disk link") << "f" << 0 << 0 << "l" << 5 << 0 << 0 << "none" << qint64(0);
     QTest::newRow("disk link only") << "-" << 0 << 0 << "l" << 5 << 0 << 0 << "none" << qint64(0);
 
     // With the synced time recorded.
     const int rec = int(T0.toSecsSinceEpoch()) + 100;
-    QTest::newRow("both changed: conflict") << "f" << 150 << 0 << "f" << 200 << 0 << rec << "conflict" << qint64(30);
-    QTest::newRow("only disk changed") << "f" << 100 << 0 << "f" << 200 << 0 << rec << "toVault" << qint64(20);
-    QTest::newRow("only vault changed") << "f" << 300 << 0 << "f" << 100 << 0 << rec << "toDisk" << qint64(20);
-    QTest::newRow("disk changed to an older time") << "f" << 100 << 0 << "f" << 50 << 0 << rec << "toVault" << qint64(20);
-    QTest::newRow("deleted on disk, vault edited") << "f" << 150 << 0 << "-" << 0 << 0 << rec << "toDisk" << qint64(10);
-    QTest::newRow("deleted on disk, vault unchanged") << "f" << 100 << 0 << "-" << 0 << 0 << rec << "delVault" << qint64(10);
-    QTest::newRow("deleted in vault, disk edited") << "-" << 0 << 0 << "f" << 150 << 0 << rec << "toVault" << qint64(20);
-    QTest::newRow("deleted in vault, disk unchanged") << "-" << 0 << 0 << "f" << 100 << 0 << rec << "delDisk" << qint64(20);
+    QTest::newRow("both changed: conflict")
+        << "f" << 150 << 0 << "f" << 200 << 0 << rec << "conflict" << qint64(30);
+    QTest::newRow("only disk changed")
+        << "f" << 100 << 0 << "f" << 200 << 0 << rec << "toVault" << qint64(20);
+    QTest::newRow("only vault changed")
+        << "f" << 300 << 0 << "f" << 100 << 0 << rec << "toDisk" << qint64(20);
+    QTest::newRow("disk changed to an older time")
+        << "f" << 100 << 0 << "f" << 50 << 0 << rec << "toVault" << qint64(20);
+    QTest::newRow("deleted on disk, vault edited")
+        << "f" << 150 << 0 << "-" << 0 << 0 << rec << "toDisk" << qint64(10);
+    QTest::newRow("deleted on disk, vault unchanged")
+        << "f" << 100 << 0 << "-" << 0 << 0 << rec << "delVault" << qint64(10);
+    QTest::newRow("deleted in vault, disk edited")
+        << "-" << 0 << 0 << "f" << 150 << 0 << rec << "toVault" << qint64(20);
+    QTest::newRow("deleted in vault, disk unchanged")
+        << "-" << 0 << 0 << "f" << 100 << 0 << rec << "delDisk" << qint64(20);
 }
 
 void TestSyncClassifier::decisionTable()
@@ -172,19 +193,22 @@ void TestSyncClassifier::letterCase_data()
     QTest::addColumn<int>("skipped");
     QTest::addColumn<int>("deletions");
 
-    QTest::newRow("renamed on disk") << QStringList{"Report.txt"} << QStringList{"report.txt"}
-                                     << QStringList{"Report.txt"} << "Report.txt>report.txt@vault" << 0 << 0;
-    QTest::newRow("renamed in vault") << QStringList{"Report.txt"} << QStringList{"report.txt"}
-                                      << QStringList{"report.txt"} << "report.txt>Report.txt@disk" << 0 << 0;
-    QTest::newRow("unexplained pair") << QStringList{"Report.txt"} << QStringList{"report.txt"}
-                                      << QStringList{} << "" << 1 << 0;
+    QTest::newRow("renamed on disk")
+        << QStringList{"Report.txt"} << QStringList{"report.txt"} << QStringList{"Report.txt"}
+        << "Report.txt>report.txt@vault" << 0 << 0;
+    QTest::newRow("renamed in vault")
+        << QStringList{"Report.txt"} << QStringList{"report.txt"} << QStringList{"report.txt"}
+        << "report.txt>Report.txt@disk" << 0 << 0;
+    QTest::newRow("unexplained pair")
+        << QStringList{"Report.txt"} << QStringList{"report.txt"} << QStringList{} << "" << 1 << 0;
     QTest::newRow("disk twins") << QStringList{} << QStringList{"a.txt", "A.txt"} << QStringList{}
                                 << "" << 2 << 0;
     QTest::newRow("disk twin folders and their contents")
-        << QStringList{"D"} << QStringList{"D", "D/x", "d", "d/x"} << QStringList{"D", "D/x"} << "" << 4 << 0;
+        << QStringList{"D"} << QStringList{"D", "D/x", "d", "d/x"} << QStringList{"D", "D/x"} << ""
+        << 4 << 0;
     QTest::newRow("folder renamed on disk, contents follow")
-        << QStringList{"Docs", "Docs/a"} << QStringList{"docs", "docs/a"} << QStringList{"Docs", "Docs/a"}
-        << "Docs>docs@vault" << 0 << 0;
+        << QStringList{"Docs", "Docs/a"} << QStringList{"docs", "docs/a"}
+        << QStringList{"Docs", "Docs/a"} << "Docs>docs@vault" << 0 << 0;
     QTest::newRow("folder renamed on disk, a file deleted in it")
         << QStringList{"Docs", "Docs/a", "Docs/b"} << QStringList{"docs", "docs/a"}
         << QStringList{"Docs", "Docs/a", "Docs/b"} << "Docs>docs@vault" << 0 << 1;
@@ -225,14 +249,16 @@ void TestSyncClassifier::letterCase()
 void TestSyncClassifier::folderIsNotDeletedUnderACopy()
 {
     const int rec = int(T0.toSecsSinceEpoch());
-    QELSnapshot V{{"F", entry("F", 'd', 0, 0)}, {"F/x", entry("F/x", 'f', 50, 10)},
+    QELSnapshot V{{"F", entry("F", 'd', 0, 0)},
+                  {"F/x", entry("F/x", 'f', 50, 10)},
                   {"F/y", entry("F/y", 'f', 0, 10)}};
-    const SyncChanges c = SyncClassifier::classify(V, {{"other", entry("other", 'f', 0, 1)}},
-                                                   {{"F", 0}, {"F/x", rec}, {"F/y", rec}, {"other", rec}});
+    const SyncChanges c =
+        SyncClassifier::classify(V, {{"other", entry("other", 'f', 0, 1)}},
+                                 {{"F", 0}, {"F/x", rec}, {"F/y", rec}, {"other", rec}});
     qint64 size;
     QCOMPARE(where(c, "F/x", &size), QString("toDisk")); // edited since: copied back
     QCOMPARE(where(c, "F/y", &size), QString("delVault"));
-    QCOMPARE(where(c, "F", &size), QString("none"));     // holds a copy: not deleted
+    QCOMPARE(where(c, "F", &size), QString("none")); // holds a copy: not deleted
 }
 
 QTEST_MAIN(TestSyncClassifier)

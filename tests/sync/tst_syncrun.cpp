@@ -4,12 +4,13 @@
 
 #include <QtTest>
 
+#include <QtConcurrent>
 #include <functional>
 
 #include "core/qellogger.h"
-#include "sync/qelsync.h"
-#include "support/filesizelimit.h"
 #include "fakefolder.h"
+#include "support/filesizelimit.h"
+#include "sync/qelsync.h"
 
 using Change = std::function<void(FakeFolder &)>;
 Q_DECLARE_METATYPE(Change)
@@ -47,7 +48,10 @@ class TestSyncRun : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QELLogger::setConsoleSink([](const QByteArray &) {}); }
+    void initTestCase()
+    {
+        QELLogger::setConsoleSink([](const QByteArray &) {});
+    }
 
     void firstRunCopiesBothWaysThenNothing();
     void oneChange_data();
@@ -59,6 +63,7 @@ private slots:
     void peersOfOtherComputersAreLeftAlone();
     void everyPeerRunsAndFailuresAreReported();
     void scanCounts();
+    void scanAndRunNeverInterleave();
 
     // The ways data is lost.
     void bothEditedKeepsBoth_data();
@@ -74,6 +79,7 @@ private slots:
     void failedTransferIsNotRecorded();
     void folderDeletionTakesOnlyListedEntries();
     void linksAreNeverFollowed();
+    void hiddenEntriesStayOutOnBothSides();
     void itemNamesCannotLeaveTheDiskFolder_data();
     void itemNamesCannotLeaveTheDiskFolder();
     void resetStateAfterRestoreDeletesNothing();
@@ -89,8 +95,8 @@ void TestSyncRun::firstRunCopiesBothWaysThenNothing()
     f.diskWrite("D/E/d1", "from the disk");
     f.diskWrite("top", "");
     QCOMPARE(f.syncOnce(), 0);
-    const Tree expected{{"V/", ""}, {"V/v1", "from the vault"}, {"D/", ""}, {"D/E/", ""},
-                        {"D/E/d1", "from the disk"}, {"top", ""}};
+    const Tree expected{{"V/", ""},   {"V/v1", "from the vault"},  {"D/", ""},
+                        {"D/E/", ""}, {"D/E/d1", "from the disk"}, {"top", ""}};
     QCOMPARE(f.diskTree(), expected);
     QCOMPARE(f.vaultTree(), expected);
     QVERIFY(f.handedVault.isEmpty() && f.handedDisk.isEmpty());
@@ -107,22 +113,19 @@ void TestSyncRun::oneChange_data()
     QTest::addColumn<bool>("answerDelete");
     QTest::addColumn<Tree>("expected");
 
-    QTest::newRow("disk edit") << Change([](FakeFolder &f) { f.diskWrite("A/a1", "new"); })
-                               << false << with(Start, "A/a1", "new");
+    QTest::newRow("disk edit") << Change([](FakeFolder &f) { f.diskWrite("A/a1", "new"); }) << false
+                               << with(Start, "A/a1", "new");
     QTest::newRow("vault edit") << Change([](FakeFolder &f) { f.vaultWrite("b", "vault b"); })
                                 << false << with(Start, "b", "vault b");
-    QTest::newRow("disk new nested")
-        << Change([](FakeFolder &f) {
-               f.diskMkdir("N/M");
-               f.diskWrite("N/M/c", "deep");
-           })
-        << false << with(with(with(Start, "N/", ""), "N/M/", ""), "N/M/c", "deep");
+    QTest::newRow("disk new nested") << Change([](FakeFolder &f) {
+        f.diskMkdir("N/M");
+        f.diskWrite("N/M/c", "deep");
+    }) << false << with(with(with(Start, "N/", ""), "N/M/", ""), "N/M/c", "deep");
     QTest::newRow("vault new in folder")
         << Change([](FakeFolder &f) { f.vaultWrite("C/c1", "cee"); }) << false
         << with(Start, "C/c1", "cee");
     QTest::newRow("disk delete, confirmed")
-        << Change([](FakeFolder &f) { f.diskRemove("A/a2"); }) << true
-        << without(Start, {"A/a2"});
+        << Change([](FakeFolder &f) { f.diskRemove("A/a2"); }) << true << without(Start, {"A/a2"});
     QTest::newRow("vault delete folder, confirmed")
         << Change([](FakeFolder &f) { f.vaultRemove("A"); }) << true
         << without(Start, {"A/", "A/a1", "A/a2"});
@@ -219,20 +222,26 @@ void TestSyncRun::everyPeerRunsAndFailuresAreReported()
     const QString second = f.scratch() + "/second";
     QDir().mkpath(second);
     QCOMPARE(QELSync::addSyncPeer(f.vault, FakeFolder::Host, f.scratch() + "/nowhere", "/Gone"), 0);
+    QCOMPARE(QELSync::addSyncPeer(f.vault, FakeFolder::Host, f.scratch() + "/unplugged", "/C"), 0);
     QCOMPARE(QELSync::addSyncPeer(f.vault, FakeFolder::Host, second, "/A"), 0);
     QELSync sync;
     sync.setPause(0);
     QSignalSpy handOvers(&sync, &QELSync::syncItemRemove);
     QSignalSpy finished(&sync, &QELSync::syncFinished);
     QCOMPARE(sync.syncFolders(f.vault), 1);
-    QCOMPARE(handOvers.count(), 2); // the first and the third peer
+    QCOMPARE(handOvers.count(), 2); // the first and the last peer
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(sync.failures().size(), 1);
-    QVERIFY(sync.failures().first().contains("/Gone"));
+    QCOMPARE(sync.failures().size(), 2);
+    QVERIFY(sync.failures().at(0).contains("/Gone"));
+    QVERIFY(sync.failures().at(1).contains("/unplugged"));
     QCOMPARE(TestSupport::readAll(second + "/a1"), QByteArray("a one"));
     QList<QELSyncEntry> peers;
     QELSync::readSyncList(&peers, f.vault);
-    QCOMPARE(peers.size(), 3); // a missing vault folder removes no pairing
+    QCOMPARE(peers.size(), 4); // a missing vault folder removes no pairing
+    // The scan counts the peers it can and says which it cannot.
+    QList<int> counts;
+    QCOMPARE(QELSync::scanVault(f.vault, &counts), 1);
+    QCOMPARE(counts, QList<int>({0, 0}));
 }
 
 void TestSyncRun::scanCounts()
@@ -253,6 +262,37 @@ void TestSyncRun::scanCounts()
     // A scan changes nothing.
     QVERIFY(!f.vaultTree().contains("new"));
     QVERIFY(f.diskTree().contains("b"));
+}
+
+void TestSyncRun::scanAndRunNeverInterleave()
+{
+    FakeFolder f(Start);
+    for (int i = 0; i < 20; ++i)
+        f.diskWrite(QString("n%1").arg(i), "n");
+    QMutex mutex;
+    QStringList lines;
+    connect(
+        f.vault, &QELVault::itemSyncProgress, f.vault,
+        [&](const QString &line) {
+            QMutexLocker l(&mutex);
+            lines << line;
+        },
+        Qt::DirectConnection);
+    QELSync sync;
+    sync.setPause(0);
+    QFuture<int> scan = QtConcurrent::run([&] { return QELSync::scanVault(f.vault); });
+    QFuture<int> run = QtConcurrent::run([&] { return sync.syncFolders(f.vault); });
+    scan.waitForFinished();
+    run.waitForFinished();
+    const int start = lines.indexOf("Starting...");
+    const int scanAt = lines.indexOf(QRegularExpression("Starting scan on .*"));
+    QVERIFY2(start >= 0 && scanAt >= 0, qPrintable(lines.join(QLatin1Char(10))));
+    int lastRunLine = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith("Copy "))
+            lastRunLine = i;
+    }
+    QVERIFY2(scanAt < start || scanAt > lastRunLine, qPrintable(lines.join('\n')));
 }
 
 // ------------------------------------------------------------ loss cases
@@ -328,10 +368,10 @@ void TestSyncRun::emptySideStopsThePeer()
     FakeFolder f(Start);
     const QHash<QString, int> before = f.state();
     if (emptyDisk) {
-        for (const QString &name : {"A", "b", "C"})
+        for (const char *name : {"A", "b", "C"})
             f.diskRemove(name);
     } else {
-        for (const QString &name : {"A", "b", "C"})
+        for (const char *name : {"A", "b", "C"})
             f.vaultRemove(name);
     }
     QCOMPARE(f.syncOnce(true), 1);
@@ -359,10 +399,14 @@ void TestSyncRun::letterCaseRenameIsARename_data()
     QTest::addColumn<bool>("onDisk");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("file renamed on disk") << true << "b" << "B";
-    QTest::newRow("file renamed in vault") << false << "b" << "B";
-    QTest::newRow("folder renamed on disk") << true << "A" << "a";
-    QTest::newRow("folder renamed in vault") << false << "A" << "a";
+    QTest::newRow("file renamed on disk") << true << "b"
+                                          << "B";
+    QTest::newRow("file renamed in vault") << false << "b"
+                                           << "B";
+    QTest::newRow("folder renamed on disk") << true << "A"
+                                            << "a";
+    QTest::newRow("folder renamed in vault") << false << "A"
+                                             << "a";
 }
 
 void TestSyncRun::letterCaseRenameIsARename()
@@ -456,6 +500,19 @@ void TestSyncRun::linksAreNeverFollowed()
     f.vaultRemove("L");
     f.syncOnce(true);
     QCOMPARE(TestSupport::readAll(outside + "/secret"), QByteArray("outside the root"));
+}
+
+void TestSyncRun::hiddenEntriesStayOutOnBothSides()
+{
+    FakeFolder f(Start);
+    f.diskWrite(".profile", "the disk's own");
+    f.vaultWrite(".profile", "the vault's own");
+    f.diskWrite(".cache/x", "cache");
+    QCOMPARE(f.syncOnce(true), 0);
+    QVERIFY(quiet(f));
+    QCOMPARE(f.diskTree().value(".profile"), QByteArray("the disk's own"));
+    QCOMPARE(f.vaultTree().value(".profile"), QByteArray("the vault's own"));
+    QVERIFY(!f.vaultTree().contains(".cache/"));
 }
 
 void TestSyncRun::itemNamesCannotLeaveTheDiskFolder_data()

@@ -86,8 +86,7 @@ void TestSyncState::entryStreamForm()
                                           "00000000  # empty disk folder\n"
                                           "00000002 002f");
     QCOMPARE(bytes, golden);
-    const QList<QELSyncEntry> list =
-        QELSyncEntry::decodeList(fromHexText("00000001") + golden);
+    const QList<QELSyncEntry> list = QELSyncEntry::decodeList(fromHexText("00000001") + golden);
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.first().id, e.id);
     QVERIFY(list.first().hostName.isNull());
