@@ -408,6 +408,10 @@ public slots:
     void crypto_Message(const QString &message);
     void crypto_AccessDeny_Message(const QString &message);
     void progress_canceled();
+    // Synchronize: the vault of the current item with its peer folders
+    // (mainwindow_sync.cpp); syncVault runs one synchronisation of a vault.
+    void on_actionSynchronize_triggered();
+    void syncVault(QELVault *vault);
     // revision archive (mainwindow_archive.cpp)
     void on_actionArchive_triggered();
     void on_actionRestoreItem_triggered();

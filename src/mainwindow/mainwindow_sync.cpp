@@ -8,6 +8,7 @@
 #include <QtConcurrent>
 
 #include "engine/qelvault.h"
+#include "core/qellogger.h"
 #include "sync/qelsync.h"
 #include "sync/qelsyncprogressdialog.h"
 
@@ -38,6 +39,21 @@ void MainWindow::synchronizeVault(QELVault *vault)
     });
     dialog.exec();
     changeSyncIcon(0);
+}
+
+void MainWindow::on_actionSynchronize_triggered()
+{
+    QELItem *item = getCurrentItem();
+    QELItem *vault = nullptr;
+    if (!item || item->getVault(&vault) != 0 || !vault)
+        return;
+    QELLOG(Debug) << "action synchronize on" << vault->GetDisplayName();
+    syncVault(qobject_cast<QELVault *>(vault));
+}
+
+void MainWindow::syncVault(QELVault *vault)
+{
+    synchronizeVault(vault);
 }
 
 void MainWindow::startSyncScan(QELVault *vault)
