@@ -11,6 +11,7 @@
 #include "sync/restoteitemdialog.h"
 #include "ui_mainwindow.h"
 
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QtConcurrent>
@@ -18,6 +19,10 @@
 void MainWindow::startArchiveTask(QELVault *vault, bool run)
 {
     if (!vault || !vault->isLoaded())
+        return;
+    // A vault never backed up has no archive: nothing to start.
+    if (MainWindow::backupPath.isEmpty() ||
+        !QFileInfo(MainWindow::backupPath + QLatin1Char('/') + vault->GetId().toString()).isDir())
         return;
     // The task reads what it needs of the vault now, on this thread, and
     // reports through the vault only while the vault is still there.
