@@ -398,6 +398,22 @@ KfsMountProvider *kfs_set_mount_provider(KfsMountProvider *provider)
     return before;
 }
 
+// At exit: volumes still mounted are taken out of the table first, so that
+// nothing reaches their callbacks any more, then unmounted.
+static void finalize()
+{
+    std::shared_ptr<KfsSlot> left[KFS_MAX_FILESYSTEMS];
+    {
+        std::lock_guard<std::mutex> guard(tablelock);
+        for (int i = 0; i < KFS_MAX_FILESYSTEMS; ++i)
+            left[i] = std::move(table[i]);
+    }
+    for (const auto &slot : left) {
+        if (slot && slot->provider && slot->provider->unmount(slot->mountPoint) == 0)
+            rmdir(slot->mountPoint.c_str());
+    }
+}
+
 static bool writesMissing(const kfsfilesystem *fs)
 {
     return !fs->write || !fs->create || !fs->remove || !fs->rename || !fs->truncate ||
@@ -414,6 +430,8 @@ int kfs_mount_with(const kfsfilesystem *fs, KfsMountProvider *provider)
         errno = ENXIO;
         return -1;
     }
+    static std::once_flag atExit;
+    std::call_once(atExit, [] { atexit(finalize); });
     const int slot = kfstable_put(fs, provider);
     if (slot < 0)
         return -1;
