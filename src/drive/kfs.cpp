@@ -79,7 +79,10 @@ uint64_t nextFileId = 1;
 
 bool noimpStatfs(const char *, kfsstatfs *, int *, void *) { return false; }
 bool noimpStat(const char *, kfsstat *, int *, void *) { return false; }
-int32_t noimpRead(const char *, char *, uint64_t, uint64_t, int *, void *) { return -1; }
+// Without a read callback files read as empty; without a write callback a
+// write fails (answering "0 bytes written" would have the client retry
+// forever).
+int32_t noimpRead(const char *, char *, uint64_t, uint64_t, int *, void *) { return 0; }
 int32_t noimpWrite(const char *, const char *, uint64_t, uint64_t, int *, void *) { return -1; }
 bool noimpSymlink(const char *, const char *, int *, void *) { return false; }
 bool noimpReadlink(const char *, char **, int *, void *) { return false; }
