@@ -106,7 +106,9 @@ void serve(int listener)
 
 void start()
 {
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Non-blocking, so that a connection that goes away between poll and
+    // accept cannot stall the server.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listener < 0) {
         qWarning("kfs: socket failed. %i: %s", errno, strerror(errno));
         return;

@@ -459,6 +459,21 @@ void TestKfsProtocol::readdirHonoursTheByteCount()
     QVERIFY(eof);
     QVERIFY(replies > 1);
     QCOMPARE(seen.size(), 302);
+    // A cookie with a verifier this folder never gave out.
+    const auto stale = m_client->nfs(
+        READDIR, XdrWriter().opaque(d).u64(5).fixed("zzzzzzz\0").u32(4096).bytes());
+    QCOMPARE(status(stale), 10003u); // BAD_COOKIE
+    // A cookie past the end: an empty list and the end.
+    const auto past = m_client->nfs(
+        READDIR, XdrWriter().opaque(d).u64(5000).fixed(verifier).u32(4096).bytes());
+    QCOMPARE(status(past), quint32(OK));
+    XdrReader p(past.body);
+    p.u32();
+    if (p.u32())
+        readFattr(p);
+    p.fixed(8);
+    QCOMPARE(p.u32(), 0u); // no entry
+    QCOMPARE(p.u32(), 1u); // eof
     // A byte count too small for a single entry.
     const auto tiny = m_client->nfs(
         READDIR, XdrWriter().opaque(d).u64(0).fixed(QByteArray(8, '\0')).u32(60).bytes());
