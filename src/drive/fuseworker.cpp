@@ -544,7 +544,13 @@ void FuseWorker::run()
     }
     if (!f)
         return; // NFS: the loopback server serves the drive
-    fuse_loop(f);
+    // Several threads: reads of one file run side by side (the kernel reads
+    // ahead while a program reads); the callbacks lock what they touch.
+    fuse_loop_config config;
+    memset(&config, 0, sizeof config);
+    config.clone_fd = 0;
+    config.max_idle_threads = 16;
+    fuse_loop_mt(f, &config);
     {
         QMutexLocker l(&m_mutex);
         m_fuse = nullptr;
