@@ -551,15 +551,20 @@ void FuseWorker::run()
     config.clone_fd = 0;
     config.max_idle_threads = 16;
     fuse_loop_mt(f, &config);
+    bool unmountedHere = false;
     {
         QMutexLocker l(&m_mutex);
         m_fuse = nullptr;
         m_stop = true;
+        unmountedHere = m_state == Unmounted;
         if (m_state == Mounted)
             m_state = Unmounted; // unmounted from outside
         m_changed.wakeAll();
     }
-    fuse_unmount(f);
+    // After unmount() the folder may already hold the next drive of that
+    // name: it is not unmounted again from here.
+    if (!unmountedHere)
+        fuse_unmount(f);
     fuse_destroy(f);
     QELLOG(Debug) << "drive loop ended" << mountPoint;
 }

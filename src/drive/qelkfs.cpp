@@ -927,7 +927,11 @@ bool kfs_rename(const char *from, const char *to, int *error, void *context)
         }
         const QString fromParentPath = foldedPath(fromNames, fromNames.size() - 1);
         const QString toParentPath = foldedPath(toNames, toNames.size() - 1);
-        const QStringList writes{fromParentPath, toParentPath};
+        QStringList writes{fromParentPath, toParentPath};
+        // A move between folders holds the whole vault, so two moves in
+        // opposite directions never wait for each other.
+        if (fromParentPath != toParentPath)
+            writes << QString();
         HeldLocks locks;
         const Resolved src = resolve(vault, fromNames, locks, writes);
         if (!src.item) {
