@@ -544,13 +544,10 @@ void FuseWorker::run()
     }
     if (!f)
         return; // NFS: the loopback server serves the drive
-    // Several threads: reads of one file run side by side (the kernel reads
-    // ahead while a program reads); the callbacks lock what they touch.
-    fuse_loop_config config;
-    memset(&config, 0, sizeof config);
-    config.clone_fd = 0;
-    config.max_idle_threads = 16;
-    fuse_loop_mt(f, &config);
+    // One thread serves the drive: programs mostly work one request after
+    // the other, and handing each request to another thread costs more than
+    // it gains (the callbacks would allow several).
+    fuse_loop(f);
     bool unmountedHere = false;
     {
         QMutexLocker l(&m_mutex);
