@@ -793,20 +793,17 @@ bool kfs_create(const char *path, int *error, void *context)
         }
         file->SetCreatedDate(QDateTime::currentDateTime());
         locks.take(file, true);
-        bool opened = false;
-        try {
-            opened = file->open(QIODevice::ReadWrite | QIODevice::Truncate);
-        } catch (const QELException &e) {
-            QELLOG(Error) << "cannot open" << file->GetFullPath() << e.message();
-        }
-        if (!opened) {
+        // Opening the empty copy writes its header; the file stays open for
+        // the writes that follow.
+        if (!openForRequest(vault, file, true)) {
             const int why = writeErrno(vault);
+            evictFile(file);
             locks.release(file);
             r.parent->deleteChild(file);
             *err = why;
             return false;
         }
-        file->close();
+        file->SetModifiedDate(QDateTime::currentDateTime());
         vault->setSaveNeeded();
         return true;
     });
