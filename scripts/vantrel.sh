@@ -13,6 +13,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
     libssl-dev openssl libtirpc-dev libnfs-dev ca-certificates
+    rpcsvc-proto libnfs-utils
     libfuse3-dev fuse3
     fonts-dejavu-core xvfb xauth
     clang libclang-rt-dev

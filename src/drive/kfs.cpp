@@ -79,7 +79,10 @@ uint64_t nextFileId = 1;
 
 bool noimpStatfs(const char *, kfsstatfs *, int *, void *) { return false; }
 bool noimpStat(const char *, kfsstat *, int *, void *) { return false; }
-int32_t noimpRead(const char *, char *, uint64_t, uint64_t, int *, void *) { return -1; }
+// Without a read callback files read as empty; without a write callback a
+// write fails (answering "0 bytes written" would have the client retry
+// forever).
+int32_t noimpRead(const char *, char *, uint64_t, uint64_t, int *, void *) { return 0; }
 int32_t noimpWrite(const char *, const char *, uint64_t, uint64_t, int *, void *) { return -1; }
 bool noimpSymlink(const char *, const char *, int *, void *) { return false; }
 bool noimpReadlink(const char *, char **, int *, void *) { return false; }
@@ -398,6 +401,22 @@ KfsMountProvider *kfs_set_mount_provider(KfsMountProvider *provider)
     return before;
 }
 
+// At exit: volumes still mounted are taken out of the table first, so that
+// nothing reaches their callbacks any more, then unmounted.
+static void finalize()
+{
+    std::shared_ptr<KfsSlot> left[KFS_MAX_FILESYSTEMS];
+    {
+        std::lock_guard<std::mutex> guard(tablelock);
+        for (int i = 0; i < KFS_MAX_FILESYSTEMS; ++i)
+            left[i] = std::move(table[i]);
+    }
+    for (const auto &slot : left) {
+        if (slot && slot->provider && slot->provider->unmount(slot->mountPoint) == 0)
+            rmdir(slot->mountPoint.c_str());
+    }
+}
+
 static bool writesMissing(const kfsfilesystem *fs)
 {
     return !fs->write || !fs->create || !fs->remove || !fs->rename || !fs->truncate ||
@@ -414,6 +433,8 @@ int kfs_mount_with(const kfsfilesystem *fs, KfsMountProvider *provider)
         errno = ENXIO;
         return -1;
     }
+    static std::once_flag atExit;
+    std::call_once(atExit, [] { atexit(finalize); });
     const int slot = kfstable_put(fs, provider);
     if (slot < 0)
         return -1;

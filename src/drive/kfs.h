@@ -125,7 +125,7 @@ typedef bool (*kfsutimes_f)(const char *path, const kfstime *atime, const kfstim
 typedef bool (*kfsmkdir_f)(const char *path, int *error, void *context);
 typedef bool (*kfsrmdir_f)(const char *path, int *error, void *context);
 // Appends every name of the folder to the (empty) list, "." and ".."
-// included when they are to be shown (the server adds them when missing).
+// included (the server adds none).
 typedef bool (*kfsreaddir_f)(const char *path, kfscontents *list, int *error, void *context);
 
 // The file-system record. The field order is part of the interface. Any
@@ -221,7 +221,9 @@ public:
 };
 
 // Installs the provider that kfs_mount uses (not owned; null removes it).
-// Returns the one installed before.
+// Returns the one installed before. A provider must live as long as the
+// volumes it mounted: at process exit, volumes still mounted are unmounted
+// through it.
 KfsMountProvider *kfs_set_mount_provider(KfsMountProvider *provider);
 
 // Mounts through the given provider instead of the installed one.

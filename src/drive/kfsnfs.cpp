@@ -196,9 +196,21 @@ void postOp(KfsSlot *slot, const std::string &path, post_op_attr *attr)
     attr->attributes_follow = getFattr(slot, path, &attr->post_op_attr_u.attributes) == NFS3_OK;
 }
 
-// Owner and group changes are refused before anything changes.
-nfsstat3 checkOwnership(const sattr3 &want)
+// How a time is to be set. Read as a number: a client may send any value.
+int timeHow(const time_how &how)
 {
+    int value;
+    memcpy(&value, &how, sizeof value);
+    return value;
+}
+
+// Requested attributes are checked before anything changes: owner and group
+// changes are refused, unknown ways of setting a time are invalid.
+nfsstat3 checkAttributes(const sattr3 &want)
+{
+    for (int how : {timeHow(want.atime.set_it), timeHow(want.mtime.set_it)})
+        if (how < DONT_CHANGE || how > SET_TO_CLIENT_TIME)
+            return NFS3ERR_INVAL;
     if (want.uid.set_it && want.uid.set_uid3_u.uid != getuid())
         return NFS3ERR_NOTSUPP;
     if (want.gid.set_it && want.gid.set_gid3_u.gid != getgid() && want.gid.set_gid3_u.gid != 0)
@@ -213,7 +225,7 @@ kfstime serverTime()
     return {static_cast<uint64_t>(now.tv_sec), static_cast<uint64_t>(now.tv_nsec)};
 }
 
-// Applies size, mode and times, in that order. Call checkOwnership first.
+// Applies size, mode and times, in that order. Call checkAttributes first.
 nfsstat3 setFattr(KfsSlot *slot, const std::string &path, const sattr3 &want)
 {
     const char *p = path.c_str();
@@ -225,8 +237,8 @@ nfsstat3 setFattr(KfsSlot *slot, const std::string &path, const sattr3 &want)
     if (want.mode.set_it &&
         !slot->fs.chmod(p, kfsmode_from_unix(want.mode.set_mode3_u.mode & 0777), &error, context))
         return convertStatus(error, NFS3ERR_NOENT);
-    const time_how ah = want.atime.set_it;
-    const time_how mh = want.mtime.set_it;
+    const int ah = timeHow(want.atime.set_it);
+    const int mh = timeHow(want.mtime.set_it);
     if (ah != DONT_CHANGE || mh != DONT_CHANGE) {
         kfstime at{}, mt{};
         const kfstime now = serverTime();
@@ -273,7 +285,7 @@ void nfsSetattr(SETATTR3args *a, SETATTR3res *r, Scratch &)
             return;
         }
     }
-    r->status = checkOwnership(a->new_attributes);
+    r->status = checkAttributes(a->new_attributes);
     if (r->status == NFS3_OK)
         r->status = setFattr(o.slot.get(), o.path, a->new_attributes);
 }
@@ -419,7 +431,7 @@ nfsstat3 makeObject(Make kind, const diropargs3 &where, const sattr3 &attrs, boo
     status = childPath(d.path, where.name, false, &path);
     if (status != NFS3_OK)
         return status;
-    status = checkOwnership(attrs);
+    status = checkAttributes(attrs);
     if (status != NFS3_OK)
         return status;
     KfsSlot *slot = d.slot.get();
@@ -716,6 +728,7 @@ void nfsCommit(COMMIT3args *a, COMMIT3res *r, Scratch &)
 struct Procedure {
     xdrproc_t decode;  // null: the arguments are not read
     xdrproc_t encode;
+    bool_t (*decodeTyped)(XDR *, void *); // decode, called with its own type
     size_t argSize;
     size_t resSize;
     void (*run)(void *args, void *res, Scratch &s);
@@ -727,17 +740,24 @@ void thunk(void *a, void *r, Scratch &s)
     F(static_cast<A *>(a), static_cast<R *>(r), s);
 }
 
+template <typename A, bool_t (*X)(XDR *, A *)>
+bool_t xdrThunk(XDR *x, void *a)
+{
+    return X(x, static_cast<A *>(a));
+}
+
 void notSupported(void *, void *r, Scratch &)
 {
     *static_cast<nfsstat3 *>(r) = NFS3ERR_NOTSUPP;
 }
 
-#define KFS_PROC(A, R, F) \
-    {(xdrproc_t)xdr_##A, (xdrproc_t)xdr_##R, sizeof(A), sizeof(R), thunk<A, R, F>}
-#define KFS_NOTSUPP(R) {nullptr, (xdrproc_t)xdr_##R, 0, sizeof(R), notSupported}
+#define KFS_PROC(A, R, F)                                                                  \
+    {(xdrproc_t)xdr_##A, (xdrproc_t)xdr_##R, xdrThunk<A, xdr_##A>, sizeof(A), sizeof(R),     \
+     thunk<A, R, F>}
+#define KFS_NOTSUPP(R) {nullptr, (xdrproc_t)xdr_##R, nullptr, 0, sizeof(R), notSupported}
 
 const Procedure kNfsProcedures[] = {
-    {nullptr, nullptr, 0, 0, nullptr}, // NULL, answered before
+    {nullptr, nullptr, nullptr, 0, 0, nullptr}, // NULL, answered before
     KFS_PROC(GETATTR3args, GETATTR3res, nfsGetattr),
     KFS_PROC(SETATTR3args, SETATTR3res, nfsSetattr),
     KFS_PROC(LOOKUP3args, LOOKUP3res, nfsLookup),
@@ -914,8 +934,9 @@ bool kfs_nfs3_decode_arguments(uint32_t proc, const uint8_t *data, size_t size)
     XDR xdr;
     xdrmem_create(&xdr, reinterpret_cast<char *>(const_cast<uint8_t *>(data)),
                   static_cast<u_int>(size), XDR_DECODE);
-    const bool ok = p.decode(&xdr, args);
+    const bool ok = p.decodeTyped(&xdr, args);
+    xdr.x_op = XDR_FREE;
+    p.decodeTyped(&xdr, args);
     xdr_destroy(&xdr);
-    xdr_free(p.decode, reinterpret_cast<char *>(args));
     return ok;
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <mutex>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <rpc/rpc.h>
 #include <sys/socket.h>
@@ -78,6 +79,9 @@ void serve(int listener)
                 close(fd);
                 continue;
             }
+            // Replies are small and come one per request: send each at once.
+            const int one = 1;
+            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
             SVCXPRT *xprt = svc_fd_create(fd, kBufferSize, kBufferSize);
             if (!xprt) {
                 close(fd);
@@ -102,7 +106,9 @@ void serve(int listener)
 
 void start()
 {
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Non-blocking, so that a connection that goes away between poll and
+    // accept cannot stall the server.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listener < 0) {
         qWarning("kfs: socket failed. %i: %s", errno, strerror(errno));
         return;

@@ -1,7 +1,7 @@
 #include "memoryfs.h"
 
 #include <QDateTime>
-#include <QMutexLocker>
+
 
 #include <cerrno>
 #include <cstring>
@@ -59,31 +59,31 @@ kfsfilesystem MemoryFs::record(const char *mountPoint)
 
 bool MemoryFs::exists(const QString &path) const
 {
-    QMutexLocker l(&m_lock);
+    std::lock_guard<std::mutex> l(m_lock);
     return m_nodes.contains(path);
 }
 
 bool MemoryFs::isFolder(const QString &path) const
 {
-    QMutexLocker l(&m_lock);
+    std::lock_guard<std::mutex> l(m_lock);
     return m_nodes.value(path).folder;
 }
 
 QByteArray MemoryFs::contents(const QString &path) const
 {
-    QMutexLocker l(&m_lock);
+    std::lock_guard<std::mutex> l(m_lock);
     return m_nodes.value(path).data;
 }
 
 MemoryFs::Node MemoryFs::node(const QString &path) const
 {
-    QMutexLocker l(&m_lock);
+    std::lock_guard<std::mutex> l(m_lock);
     return m_nodes.value(path);
 }
 
 void MemoryFs::addFile(const QString &path, const QByteArray &data)
 {
-    QMutexLocker l(&m_lock);
+    std::lock_guard<std::mutex> l(m_lock);
     Node n;
     n.data = data;
     n.atime = n.mtime = n.ctime = now();
@@ -92,7 +92,7 @@ void MemoryFs::addFile(const QString &path, const QByteArray &data)
 
 void MemoryFs::addFolder(const QString &path)
 {
-    QMutexLocker l(&m_lock);
+    std::lock_guard<std::mutex> l(m_lock);
     Node n;
     n.folder = true;
     n.mode = kfsmode_from_unix(0755);
@@ -102,13 +102,13 @@ void MemoryFs::addFolder(const QString &path)
 
 QStringList MemoryFs::paths() const
 {
-    QMutexLocker l(&m_lock);
+    std::lock_guard<std::mutex> l(m_lock);
     return m_nodes.keys();
 }
 
 void MemoryFs::failWith(const QString &callback, int error)
 {
-    QMutexLocker l(&m_lock);
+    std::lock_guard<std::mutex> l(m_lock);
     if (error)
         m_fail.insert(callback, error);
     else
@@ -117,13 +117,13 @@ void MemoryFs::failWith(const QString &callback, int error)
 
 int MemoryFs::calls(const QString &callback) const
 {
-    QMutexLocker l(&m_lock);
+    std::lock_guard<std::mutex> l(m_lock);
     return m_calls.value(callback);
 }
 
 void MemoryFs::setStatHook(std::function<void(const char *)> hook)
 {
-    QMutexLocker l(&m_lock);
+    std::lock_guard<std::mutex> l(m_lock);
     m_statHook = std::move(hook);
 }
 
@@ -142,7 +142,7 @@ bool MemoryFs::enter(const char *callback, int *error)
 bool MemoryFs::cbStatfs(const char *, kfsstatfs *out, int *error, void *context)
 {
     MemoryFs *fs = self(context);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("statfs", error))
         return false;
     out->size = 1ull << 30;
@@ -155,12 +155,12 @@ bool MemoryFs::cbStat(const char *path, kfsstat *out, int *error, void *context)
     MemoryFs *fs = self(context);
     std::function<void(const char *)> hook;
     {
-        QMutexLocker l(&fs->m_lock);
+        std::lock_guard<std::mutex> l(fs->m_lock);
         hook = fs->m_statHook;
     }
     if (hook)
         hook(path);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("stat", error))
         return false;
     auto it = fs->m_nodes.constFind(QString::fromUtf8(path));
@@ -182,7 +182,7 @@ int32_t MemoryFs::cbRead(const char *path, char *buffer, uint64_t offset, uint64
                          int *error, void *context)
 {
     MemoryFs *fs = self(context);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("read", error))
         return -1;
     auto it = fs->m_nodes.constFind(QString::fromUtf8(path));
@@ -206,7 +206,7 @@ int32_t MemoryFs::cbWrite(const char *path, const char *data, uint64_t offset, u
                           int *error, void *context)
 {
     MemoryFs *fs = self(context);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("write", error))
         return -1;
     auto it = fs->m_nodes.find(QString::fromUtf8(path));
@@ -232,7 +232,7 @@ int32_t MemoryFs::cbWrite(const char *path, const char *data, uint64_t offset, u
 bool MemoryFs::cbCreate(const char *path, int *error, void *context)
 {
     MemoryFs *fs = self(context);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("create", error))
         return false;
     const QString p = QString::fromUtf8(path);
@@ -254,7 +254,7 @@ bool MemoryFs::cbCreate(const char *path, int *error, void *context)
 bool MemoryFs::cbRemove(const char *path, int *error, void *context)
 {
     MemoryFs *fs = self(context);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("remove", error))
         return false;
     auto it = fs->m_nodes.find(QString::fromUtf8(path));
@@ -273,7 +273,7 @@ bool MemoryFs::cbRemove(const char *path, int *error, void *context)
 bool MemoryFs::cbRename(const char *from, const char *to, int *error, void *context)
 {
     MemoryFs *fs = self(context);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("rename", error))
         return false;
     const QString f = QString::fromUtf8(from);
@@ -303,7 +303,7 @@ bool MemoryFs::cbRename(const char *from, const char *to, int *error, void *cont
 bool MemoryFs::cbTruncate(const char *path, uint64_t size, int *error, void *context)
 {
     MemoryFs *fs = self(context);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("truncate", error))
         return false;
     auto it = fs->m_nodes.find(QString::fromUtf8(path));
@@ -330,7 +330,7 @@ bool MemoryFs::cbTruncate(const char *path, uint64_t size, int *error, void *con
 bool MemoryFs::cbChmod(const char *path, kfsmode_t mode, int *error, void *context)
 {
     MemoryFs *fs = self(context);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("chmod", error))
         return false;
     auto it = fs->m_nodes.find(QString::fromUtf8(path));
@@ -346,7 +346,7 @@ bool MemoryFs::cbUtimes(const char *path, const kfstime *atime, const kfstime *m
                         int *error, void *context)
 {
     MemoryFs *fs = self(context);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("utimes", error))
         return false;
     auto it = fs->m_nodes.find(QString::fromUtf8(path));
@@ -364,7 +364,7 @@ bool MemoryFs::cbUtimes(const char *path, const kfstime *atime, const kfstime *m
 bool MemoryFs::cbMkdir(const char *path, int *error, void *context)
 {
     MemoryFs *fs = self(context);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("mkdir", error))
         return false;
     const QString p = QString::fromUtf8(path);
@@ -387,7 +387,7 @@ bool MemoryFs::cbMkdir(const char *path, int *error, void *context)
 bool MemoryFs::cbRmdir(const char *path, int *error, void *context)
 {
     MemoryFs *fs = self(context);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("rmdir", error))
         return false;
     const QString p = QString::fromUtf8(path);
@@ -413,7 +413,7 @@ bool MemoryFs::cbRmdir(const char *path, int *error, void *context)
 bool MemoryFs::cbReaddir(const char *path, kfscontents *list, int *error, void *context)
 {
     MemoryFs *fs = self(context);
-    QMutexLocker l(&fs->m_lock);
+    std::lock_guard<std::mutex> l(fs->m_lock);
     if (!fs->enter("readdir", error))
         return false;
     const QString p = QString::fromUtf8(path);

@@ -7,7 +7,7 @@
 
 #include <QByteArray>
 #include <QMap>
-#include <QMutex>
+#include <mutex>
 #include <QString>
 #include <QStringList>
 
@@ -71,7 +71,7 @@ private:
     static QString parentOf(const QString &path);
     static kfstime now();
 
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock; // a standard mutex, so thread checkers see it
     QMap<QString, Node> m_nodes;
     QMap<QString, int> m_fail;
     QMap<QString, int> m_calls;
