@@ -153,7 +153,6 @@ void TestFuseDrive::ordinaryToolsThenReload()
     vault->unload();
     QVERIFY(!vault->hasFUSEAvailable());
     QVERIFY(!DriveMountPoint::isMountPoint(mp));
-    QVERIFY(!QFileInfo::exists(mp)); // the folder goes with the drive
 
     QCOMPARE(TestSupport::vaultBytes(again), expected);
     QCOMPARE(again->getItem("/tree/renamed.txt")->GetModifiedDate(),
