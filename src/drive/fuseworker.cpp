@@ -544,6 +544,9 @@ void FuseWorker::run()
     }
     if (!f)
         return; // NFS: the loopback server serves the drive
+    // One thread serves the drive: programs mostly work one request after
+    // the other, and handing each request to another thread costs more than
+    // it gains (the callbacks would allow several).
     fuse_loop(f);
     {
         QMutexLocker l(&m_mutex);
@@ -553,8 +556,11 @@ void FuseWorker::run()
             m_state = Unmounted; // unmounted from outside
         m_changed.wakeAll();
     }
+    // The folder is still reserved for this drive (released only here), so
+    // this finds it unmounted at most.
     fuse_unmount(f);
     fuse_destroy(f);
+    DriveMountPoint::release(mountPoint);
     QELLOG(Debug) << "drive loop ended" << mountPoint;
 }
 
@@ -568,6 +574,7 @@ bool FuseWorker::mountFuse(QString *why)
     fuse_args args = FUSE_ARGS_INIT(2, argv);
     const fuse_operations ops = makeOperations();
     struct fuse *f = fuse_new(&args, &ops, sizeof ops, this);
+    fuse_opt_free_args(&args);
     if (!f) {
         *why = QCoreApplication::translate("FuseWorker", "FUSE could not start");
         return false;
@@ -637,6 +644,7 @@ void FuseWorker::finishMount(bool ok, const QString &why)
         return;
     }
     if (!ok) {
+        DriveMountPoint::release(mountPoint);
         const QString message =
             QCoreApplication::translate("FuseWorker",
                                         "The vault %1 cannot be shown as a drive: %2. The vault "
@@ -695,10 +703,13 @@ int FuseWorker::unmount()
         kfs_unmount(slot);
         l.relock();
     }
+    const bool fuseThread = m_fuse != nullptr;
     m_state = Unmounted;
     m_changed.wakeAll();
     l.unlock();
-    DriveMountPoint::release(mountPoint);
+    // A FUSE drive's folder is given back by its thread when it ends.
+    if (!fuseThread)
+        DriveMountPoint::release(mountPoint);
     if (result == 0)
         QELLOG(Debug) << "unmount succesful";
     return result;

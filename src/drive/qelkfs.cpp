@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
@@ -294,8 +295,11 @@ void closeEntry(OpenEntry &e)
 }
 
 // Closes and forgets one file (its item lock is held by the caller).
+void dropReadHandles(const QELVault *vault, const QELFile *file);
+
 void evictFile(QELFile *file)
 {
+    dropReadHandles(nullptr, file);
     QMutexLocker l(&cacheMutex());
     auto &list = openFiles();
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -381,6 +385,101 @@ QELFile *openForRequest(const QELVault *vault, QELFile *file, bool write)
     return file;
 }
 
+// Read handles: a copy open read-only with its IV, read with pread so that
+// requests for one file may run side by side (under the item's read lock).
+struct ReadHandle {
+    QPointer<QELFile> file;
+    const QELVault *vault = nullptr;
+    std::unique_ptr<QFile> copy;
+    unsigned char iv[16] = {};
+    dev_t dev = 0;
+    ino_t ino = 0;
+    int users = 0;
+    quint64 lastUse = 0;
+};
+
+std::vector<std::shared_ptr<ReadHandle>> &readHandles()
+{
+    static std::vector<std::shared_ptr<ReadHandle>> list;
+    return list;
+}
+
+// A handle for reading the file's copy; null when the copy cannot be opened
+// or its header is not the vault's. Release it with releaseReadHandle.
+std::shared_ptr<ReadHandle> acquireReadHandle(QELVault *vault, QELFile *file)
+{
+    dev_t dev = 0;
+    ino_t ino = 0;
+    if (!copyIdentity(file, &dev, &ino))
+        return nullptr;
+    QMutexLocker l(&cacheMutex());
+    auto &list = readHandles();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        ReadHandle &h = **it;
+        if (h.file.data() != file)
+            continue;
+        if (h.vault == vault && h.dev == dev && h.ino == ino) {
+            ++h.users;
+            h.lastUse = ++g_useCounter;
+            return *it;
+        }
+        if (h.users == 0)
+            list.erase(it);
+        break;
+    }
+    // Room for one more: drop unused handles, oldest first.
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const std::shared_ptr<ReadHandle> &h) {
+                                  return h->file.isNull() && h->users == 0;
+                              }),
+               list.end());
+    while (int(list.size()) >= kOpenFiles) {
+        auto oldest = list.end();
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if ((*it)->users == 0 && (oldest == list.end() || (*it)->lastUse < (*oldest)->lastUse))
+                oldest = it;
+        }
+        if (oldest == list.end())
+            break;
+        list.erase(oldest);
+    }
+    auto h = std::make_shared<ReadHandle>();
+    h->copy = std::make_unique<QFile>(file->getFullPhysicalFileName());
+    QDateTime time;
+    QString name;
+    if (!h->copy->open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        QELCrypto::readFileHeader(h->copy.get(), h->iv, &time, &name, vault->cipher,
+                                  vault->key) != 0)
+        return nullptr;
+    h->file = file;
+    h->vault = vault;
+    h->dev = dev;
+    h->ino = ino;
+    h->users = 1;
+    h->lastUse = ++g_useCounter;
+    list.push_back(h);
+    return h;
+}
+
+void releaseReadHandle(const std::shared_ptr<ReadHandle> &h)
+{
+    QMutexLocker l(&cacheMutex());
+    --h->users;
+}
+
+// Forgets the read handles of a file, or of a vault (file null).
+void dropReadHandles(const QELVault *vault, const QELFile *file)
+{
+    QMutexLocker l(&cacheMutex());
+    auto &list = readHandles();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const std::shared_ptr<ReadHandle> &h) {
+                                  return file ? h->file.data() == file
+                                              : (h->vault == vault || h->file.isNull());
+                              }),
+               list.end());
+}
+
 // Closes every file of a vault (no request of it runs).
 void evictVault(const QELVault *vault)
 {
@@ -425,6 +524,7 @@ void qelkfs_detach(QELVault *vault)
     attached().remove(vault);
     // No request runs now: the files it kept open are closed.
     evictVault(vault);
+    dropReadHandles(vault, nullptr);
 }
 
 bool qelkfs_isAttached(const QELVault *vault)
@@ -538,25 +638,42 @@ int32_t kfs_read(const char *path, char *buffer, uint64_t offset, uint64_t size,
                 return -1;
             }
             auto *file = static_cast<QELFile *>(r.item);
-            locks.take(file, true);
+            // Reads of one file may run side by side; a write waits for them.
+            locks.take(file, false);
             if (offset >= file->GetOriginalSize())
                 return 0;
             // A copy without a header holds no content yet.
-            if (!file->isOpen() && !hasHeader(file))
+            if (!hasHeader(file))
                 return 0;
-            // Reading changes no date and needs no save.
-            if (!openForRequest(vault, file, false)) {
+            // Read-only: reading changes no date and needs no save.
+            const std::shared_ptr<ReadHandle> h = acquireReadHandle(vault, file);
+            if (!h) {
                 QELLOG(Info) << "read called returning -1 " << QString::fromUtf8(path);
                 *err = EIO;
                 return -1;
             }
-            if (!file->seek(offset))
-                return 0;
-            const qint64 n = file->read(buffer, unsigned(size));
+            const qint64 at = qint64(offset) + QELCrypto::HeaderSize;
+            qint64 n = 0;
+            while (n < qint64(size)) {
+                const ssize_t got = ::pread(h->copy->handle(), buffer + n, size_t(size) - size_t(n),
+                                            off_t(at + n));
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got <= 0) {
+                    if (got < 0)
+                        n = -1;
+                    break;
+                }
+                n += got;
+            }
+            releaseReadHandle(h);
             if (n < 0) {
                 *err = EIO;
                 return -1;
             }
+            QELCrypto::decryptBlock(reinterpret_cast<unsigned char *>(buffer), int(n),
+                                    static_cast<unsigned long long>(at), h->iv, vault->cipher,
+                                    vault->key);
             return int32_t(n);
         });
 }
@@ -676,20 +793,17 @@ bool kfs_create(const char *path, int *error, void *context)
         }
         file->SetCreatedDate(QDateTime::currentDateTime());
         locks.take(file, true);
-        bool opened = false;
-        try {
-            opened = file->open(QIODevice::ReadWrite | QIODevice::Truncate);
-        } catch (const QELException &e) {
-            QELLOG(Error) << "cannot open" << file->GetFullPath() << e.message();
-        }
-        if (!opened) {
+        // Opening the empty copy writes its header; the file stays open for
+        // the writes that follow.
+        if (!openForRequest(vault, file, true)) {
             const int why = writeErrno(vault);
+            evictFile(file);
             locks.release(file);
             r.parent->deleteChild(file);
             *err = why;
             return false;
         }
-        file->close();
+        file->SetModifiedDate(QDateTime::currentDateTime());
         vault->setSaveNeeded();
         return true;
     });
@@ -810,7 +924,11 @@ bool kfs_rename(const char *from, const char *to, int *error, void *context)
         }
         const QString fromParentPath = foldedPath(fromNames, fromNames.size() - 1);
         const QString toParentPath = foldedPath(toNames, toNames.size() - 1);
-        const QStringList writes{fromParentPath, toParentPath};
+        QStringList writes{fromParentPath, toParentPath};
+        // A move between folders holds the whole vault, so two moves in
+        // opposite directions never wait for each other.
+        if (fromParentPath != toParentPath)
+            writes << QString();
         HeldLocks locks;
         const Resolved src = resolve(vault, fromNames, locks, writes);
         if (!src.item) {

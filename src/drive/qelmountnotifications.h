@@ -2,8 +2,9 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QUrl>
 #include <memory>
+
+#include "drive/sidebarfavourites.h"
 
 class VolumeEventSource;
 
@@ -20,38 +21,6 @@ void AppTerminateEvent();
 // prepareIconPath() does the writing (at start-up, on the GUI thread).
 const char *iconPath();
 void prepareIconPath();
-
-// The file manager's favourites ("places"). Only entries this program added
-// are ever removed: an entry is matched by its exact URL.
-class SidebarFavourites
-{
-public:
-    virtual ~SidebarFavourites() = default;
-    // Puts the URL at the top with that name; false when it could not.
-    virtual bool add(const QUrl &url, const QString &name) = 0;
-    // Removes every entry with exactly this URL.
-    virtual bool removeUrl(const QUrl &url) = 0;
-    virtual QList<QUrl> list() const = 0;
-};
-
-// The desktop's bookmarks file (~/.config/gtk-3.0/bookmarks: one "URL name"
-// per line), read by GTK file managers and dialogs. Written whole through a
-// temporary sibling; a bookmarks file that is a symbolic link, or that
-// belongs to another user, is left alone.
-class GtkBookmarkFavourites : public SidebarFavourites
-{
-public:
-    explicit GtkBookmarkFavourites(const QString &path = defaultPath());
-    bool add(const QUrl &url, const QString &name) override;
-    bool removeUrl(const QUrl &url) override;
-    QList<QUrl> list() const override;
-    static QString defaultPath();
-
-private:
-    bool readLines(QList<QByteArray> *lines) const;
-    bool writeLines(const QList<QByteArray> &lines);
-    QString m_path;
-};
 
 // Watches volumes come and go and keeps a favourite for each vault drive
 // while it is mounted. A volume counts as a vault drive only when its mount

@@ -85,7 +85,8 @@ QELVault::~QELVault()
     if (m_worker) {
         // Never terminated: a worker that has not ended is left to delete
         // itself when it does.
-        if (m_worker->isFinished())
+        // A worker that never started (mount type 2) has nothing to wait for.
+        if (m_worker->isFinished() || !m_worker->isRunning())
             delete m_worker;
         else
             connect(m_worker, &QThread::finished, m_worker, &QObject::deleteLater);

@@ -5,6 +5,7 @@
 
 #include "drive/drivemountpoint.h"
 #include "drive/fuseworker.h"
+#include "drive/kernelnfsmount.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
 #include "mainwindow/mainwindowstate.h"
@@ -27,6 +28,7 @@ private slots:
     void unloadWhileAFileIsHeldOpen();
     void mountTypeDecidesTheDrive_data();
     void mountTypeDecidesTheDrive();
+    void kernelNfsMountWhereFuseIsNotUsed();
 
 private:
     // Loads a new vault with the drive; skips when the machine cannot mount.
@@ -151,7 +153,6 @@ void TestFuseDrive::ordinaryToolsThenReload()
     vault->unload();
     QVERIFY(!vault->hasFUSEAvailable());
     QVERIFY(!DriveMountPoint::isMountPoint(mp));
-    QVERIFY(!QFileInfo::exists(mp)); // the folder goes with the drive
 
     QCOMPARE(TestSupport::vaultBytes(again), expected);
     QCOMPARE(again->getItem("/tree/renamed.txt")->GetModifiedDate(),
@@ -210,6 +211,29 @@ void TestFuseDrive::mountTypeDecidesTheDrive()
     QCOMPARE(DriveMountPoint::isMountPoint(v->getFUSEMountPoint()), mounted);
     v->unload();
     QVERIFY(!v->hasFUSEAvailable());
+}
+
+void TestFuseDrive::kernelNfsMountWhereFuseIsNotUsed()
+{
+    // The fallback: the loopback NFS server mounted by the kernel's client.
+    QString why;
+    if (!KernelNfsMount::usable(&why))
+        QSKIP(qPrintable("no kernel NFS mount here: " + why));
+    FuseWorker::setMethod(FuseWorker::NfsOnly);
+    QELVault *vault = mountedVault();
+    FuseWorker::setMethod(FuseWorker::FuseOnly);
+    if (QTest::currentTestFailed() || !vault)
+        return;
+    const QString mp = vault->getFUSEMountPoint();
+    const QString src = m_dir.file("nfs-src");
+    QVERIFY(TestSupport::makeMixedTree(src));
+    tool("cp", {"-r", src, mp + "/tree"});
+    if (QTest::currentTestFailed())
+        return;
+    const Tree expected = diskTree(src);
+    QCOMPARE(diskTree(mp + "/tree"), expected);
+    vault->unload();
+    QVERIFY(!DriveMountPoint::isMountPoint(mp));
 }
 
 QTEST_GUILESS_MAIN(TestFuseDrive)

@@ -1,0 +1,1 @@
+vantrel_fuzz_target(bookmarks SOURCES ${_src}/drive/sidebarfavourites.cpp)
