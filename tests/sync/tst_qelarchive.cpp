@@ -398,6 +398,36 @@ private slots:
                                                                         vaults[i]->GetId())),
                      i < 2);
     }
+
+    void lockWaitsForTheRun()
+    {
+        VaultFixture vf;
+        MainWindow w;
+        MainWindowState::backupPath = vf.path() + "/backups";
+        QELVault *vault = vf.vault("Busy");
+        vf.file(vault, "f", "content");
+        QDir().mkpath(MainWindowState::backupPath + "/" + vault->GetId().toString());
+        w.form()->centralStackedWidget->setCurrentIndex(1);
+        // The run waits inside its copy while the program locks.
+        QSemaphore inCopy, release;
+        QELArchive::setCopyFunction([&](const QString &source, const QString &target) {
+            inCopy.release();
+            release.acquire();
+            return FileUtils::copy(source, target);
+        });
+        w.form()->actionArchive->setEnabled(true);
+        w.form()->actionArchive->trigger();
+        const bool copying = inCopy.tryAcquire(1, 10000);
+        w.form()->actionLock->trigger();
+        // The vault stays loaded under the run ...
+        const bool loadedDuringRun = vault->isLoaded();
+        release.release();
+        QVERIFY(copying);
+        QVERIFY(loadedDuringRun);
+        // ... and goes once the run has ended.
+        QTRY_VERIFY(!w.busy());
+        QTRY_COMPARE(QELFileSystem::getInstance()->getItemCount(), 0);
+    }
 };
 
 QTEST_MAIN(TestQELArchive)
