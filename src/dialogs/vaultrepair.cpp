@@ -79,12 +79,29 @@ bool VaultRepair::listDisk(const QString &folder, QHash<QString, QELFileEntry> *
 
 bool VaultRepair::isPlausibleName(const QString &name)
 {
-    if (name.isEmpty() || (name.at(0) != QLatin1Char('/') && name.at(0) != QLatin1Char('.')))
+    if (name.isEmpty())
         return false;
-    for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+    // Names are stored in Latin-1: control characters, C0 and C1, never
+    // come from a name but are what a header read under a wrong key gives.
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0))
             return false;
+    }
     return true;
+}
+
+bool VaultRepair::isPlausibleTime(const QDateTime &time)
+{
+    if (!time.isValid())
+        return false;
+    const qint64 secs = time.toSecsSinceEpoch();
+    // 0 and FFFFFFFF: a time that was unknown when the copy was written.
+    if (secs == 0 || secs == qint64(0xffffffffu))
+        return true;
+    static const qint64 earliest = QDateTime(QDate(1980, 1, 1), QTime(0, 0), Qt::UTC)
+                                       .toSecsSinceEpoch();
+    return secs >= earliest && secs <= QDateTime::currentSecsSinceEpoch() + 86400;
 }
 
 QStringList VaultRepair::cleanedParts(const QString &storedName, QString *itemName)
@@ -175,13 +192,19 @@ VaultRepair::Result VaultRepair::run(const Progress &progress)
             continue;
         }
         Addition addition;
-        if (cipher != vault->cipher || !isPlausibleName(stored)) {
+        if (cipher != vault->cipher || !isPlausibleName(stored) || !isPlausibleTime(created)) {
             QELLOG(Error) << "repair: the header of" << entry.path
                           << "was not written under this vault's key";
             skipped << entry.path;
             continue;
         }
         addition.folders = cleanedParts(stored, &addition.name);
+        // A copy whose header names the copy itself keeps no folder of the
+        // vault: it comes back at the top level under its own name.
+        if (addition.name == entry.fileName)
+            addition.folders.clear();
+        else if (addition.name.isEmpty() || stored.endsWith(QLatin1Char('/')))
+            addition.name.clear();
         if (addition.name.isEmpty()) {
             QELLOG(Error) << "repair: no usable name in the header of" << entry.path;
             skipped << entry.path;
@@ -189,7 +212,8 @@ VaultRepair::Result VaultRepair::run(const Progress &progress)
         }
         addition.diskPath = entry.path;
         addition.fileName = entry.fileName;
-        addition.created = created;
+        if (created.toSecsSinceEpoch() != 0 && created.toSecsSinceEpoch() != qint64(0xffffffffu))
+            addition.created = created;
         addition.size = QFileInfo(entry.path).size();
         added << addition;
     }

@@ -11,8 +11,8 @@
 // index.dat.bak. Copies are never moved, renamed or deleted.
 //
 // A copy is taken back only when its header is plausible under the vault's
-// key (the vault's cipher, a stored name that begins with "/" or with the
-// "." of the long form, no control characters). Stored folder paths are
+// key: the vault's cipher, a stored name without control characters and a
+// time between 1980 and now (or the "unknown" time). Stored folder paths are
 // outside input: empty and "." parts are dropped, ".." becomes a plain name,
 // a part that names a file item sends the copy to the vault's top level, and
 // a name already in use gets a free one.
@@ -74,8 +74,9 @@ public:
     // Every file below the folder with an empty suffix and a 32-character
     // base name. False when the folder or one below it cannot be listed.
     static bool listDisk(const QString &folder, QHash<QString, QELFileEntry> *listing);
-    // Whether a stored header name can be a name this vault wrote.
+    // Whether a stored header name and time can be ones this vault wrote.
     static bool isPlausibleName(const QString &name);
+    static bool isPlausibleTime(const QDateTime &time);
     // The folder parts and the item name of a stored name, cleaned as
     // described above (a long-form name keeps only its last part).
     static QStringList cleanedParts(const QString &storedName, QString *itemName);
