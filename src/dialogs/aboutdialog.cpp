@@ -19,7 +19,7 @@ const char kReleaseDate[] = "23/08/2016";
 QUrl settingUrl(const char *key, const QUrl &fallback)
 {
     const QString text = QELSettings::getValue(QLatin1String(key)).toString().trimmed();
-    const QUrl url(text, QUrl::StrictMode);
+    const QUrl url(text, QUrl::TolerantMode);
     // Only web addresses are taken from the settings.
     if (url.isValid() && (url.scheme() == QLatin1String("https") ||
                           url.scheme() == QLatin1String("http")))
