@@ -21,8 +21,8 @@ QUrl settingUrl(const char *key, const QUrl &fallback)
     const QString text = QELSettings::getValue(QLatin1String(key)).toString().trimmed();
     const QUrl url(text, QUrl::TolerantMode);
     // Only web addresses are taken from the settings.
-    if (url.isValid() && (url.scheme() == QLatin1String("https") ||
-                          url.scheme() == QLatin1String("http")))
+    if (url.isValid() &&
+        (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
         return url;
     return fallback;
 }

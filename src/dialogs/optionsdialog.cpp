@@ -34,8 +34,7 @@ OptionsDialog::OptionsDialog(QWidget *parent) : QELDialog(parent), ui(new Ui::Op
     ui->btnOk->setText(QCoreApplication::translate("MainWindowClass", "OK"));
 
     connect(ui->spinBoxTimeout, &QSpinBox::editingFinished, this, &QELDialog::On_UserAction);
-    connect(ui->spinBoxPasswordExpire, &QSpinBox::editingFinished, this,
-            &QELDialog::On_UserAction);
+    connect(ui->spinBoxPasswordExpire, &QSpinBox::editingFinished, this, &QELDialog::On_UserAction);
     const QList<QAbstractButton *> buttons{ui->radAES128, ui->radAES256, ui->radAES512,
                                            ui->radAES1024, ui->btnResetConfirm};
     for (QAbstractButton *b : buttons)

@@ -35,8 +35,7 @@ QelVaultProperty::QelVaultProperty(QWidget *parent)
     ui->setupUi(this);
     for (int column = 0; column < 3; ++column)
         ui->treeWidget->setColumnWidth(column, 100);
-    const QList<QAbstractButton *> buttons{ui->btnadd, ui->btnClose, ui->btnRemove,
-                                           ui->btnSyncNow};
+    const QList<QAbstractButton *> buttons{ui->btnadd, ui->btnClose, ui->btnRemove, ui->btnSyncNow};
     for (QAbstractButton *b : buttons)
         connect(b, &QAbstractButton::released, this, &QELDialog::On_UserAction);
     connect(ui->treeWidget, &QTreeWidget::itemClicked, this, &QELDialog::On_UserAction);
@@ -69,13 +68,12 @@ void QelVaultProperty::setVault(QELVault *vault)
     ui->lbFullPhysicalPath->setText(addValue(ui->lbFullPhysicalPath->text(), folder));
     ui->lbFullPhysicalPath->setToolTip(folder);
     if (QFile::exists(vault->getVaultIdxFileName()))
-        ui->lbencryption->setText(
-            addValue(ui->lbencryption->text(),
-                     QELCipherProps(QELCipher(vault->GetVaultType())).toString()));
+        ui->lbencryption->setText(addValue(
+            ui->lbencryption->text(), QELCipherProps(QELCipher(vault->GetVaultType())).toString()));
     ui->lbNumItem->setText(
         addValue(ui->lbNumItem->text(), QString::number(vault->getVaultItemCount())));
-    ui->lbTotalSpace->setText(addValue(ui->lbTotalSpace->text(),
-                                       FileUtils::FileSizeToString(vault->GetCurrentSize())));
+    ui->lbTotalSpace->setText(
+        addValue(ui->lbTotalSpace->text(), FileUtils::FileSizeToString(vault->GetCurrentSize())));
 
     QList<QELSyncEntry> peers;
     if (QELSync::readSyncList(&peers, vault) != 0) {
@@ -104,8 +102,8 @@ void QelVaultProperty::on_btnadd_clicked()
 {
     if (!m_vault)
         return;
-    QELFileDialog chooser(this, tr("Please choose a folder to synchronise with:"),
-                          QDir::homePath(), QString());
+    QELFileDialog chooser(this, tr("Please choose a folder to synchronise with:"), QDir::homePath(),
+                          QString());
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     const QString host = Utils::getHostName();
@@ -120,9 +118,8 @@ void QelVaultProperty::on_btnadd_clicked()
         return;
     }
     QELLOG(Error) << "addSyncPeer failed" << result;
-    warn(result == 2
-             ? tr("The folder %1 is already synchronised with this vault.").arg(folder)
-             : tr("The synchronisation peer could not be stored in the vault's folder."));
+    warn(result == 2 ? tr("The folder %1 is already synchronised with this vault.").arg(folder)
+                     : tr("The synchronisation peer could not be stored in the vault's folder."));
 }
 
 void QelVaultProperty::on_btnRemove_clicked()
@@ -136,8 +133,7 @@ void QelVaultProperty::on_btnRemove_clicked()
     if (index < 0 || index >= ui->treeWidget->topLevelItemCount())
         return;
     ui->treeWidget->takeTopLevelItem(index);
-    const int result =
-        QELSync::delSyncPeer(m_vault, row->text(0), row->text(1), row->text(2));
+    const int result = QELSync::delSyncPeer(m_vault, row->text(0), row->text(1), row->text(2));
     if (result == 0) {
         delete row;
         return;
@@ -152,8 +148,7 @@ bool QelVaultProperty::askPassword(const QString &label, QString *password)
 {
     QELInputDialog prompt(this, windowTitle(), label, QInputDialog::TextInput);
     prompt.setTextEchoMode(QLineEdit::Password);
-    if (DialogSession::exec(&prompt, nullptr, DialogSession::ActivityAndLock) !=
-        QDialog::Accepted)
+    if (DialogSession::exec(&prompt, nullptr, DialogSession::ActivityAndLock) != QDialog::Accepted)
         return false;
     *password = prompt.textValue();
     return true;
@@ -164,8 +159,7 @@ void QelVaultProperty::on_btnCopyKey_clicked()
     if (!m_vault)
         return;
     QString password;
-    if (!askPassword(tr("Please enter a new password to encrypt the key:"), &password) ||
-        !m_vault)
+    if (!askPassword(tr("Please enter a new password to encrypt the key:"), &password) || !m_vault)
         return;
     if (password.trimmed().isEmpty()) {
         warn(tr("Please try again and enter a password"));

@@ -61,9 +61,8 @@ bool VaultRepair::listDisk(const QString &folder, QHash<QString, QELFileEntry> *
         QELLOG(Error) << "repair: cannot list" << folder;
         return false;
     }
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot |
-                                   QDir::NoSymLinks);
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir()) {
             if (!listDisk(entry.absoluteFilePath(), listing))
@@ -99,8 +98,8 @@ bool VaultRepair::isPlausibleTime(const QDateTime &time)
     // 0 and FFFFFFFF: a time that was unknown when the copy was written.
     if (secs == 0 || secs == qint64(0xffffffffu))
         return true;
-    static const qint64 earliest = QDateTime(QDate(1980, 1, 1), QTime(0, 0), Qt::UTC)
-                                       .toSecsSinceEpoch();
+    static const qint64 earliest =
+        QDateTime(QDate(1980, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
     return secs >= earliest && secs <= QDateTime::currentSecsSinceEpoch() + 86400;
 }
 
@@ -184,8 +183,8 @@ VaultRepair::Result VaultRepair::run(const Progress &progress)
         QDateTime created;
         QString stored;
         QELCipher cipher = QELCipherNone;
-        const int read = QELCrypto::readFileHeader(entry.path, &created, &stored, &cipher,
-                                                   vault->key);
+        const int read =
+            QELCrypto::readFileHeader(entry.path, &created, &stored, &cipher, vault->key);
         if (read != 0) {
             QELLOG(Error) << "Error during readFileHeader";
             skipped << entry.path;
@@ -268,8 +267,8 @@ void VaultRepair::apply()
     for (const QELFileEntry &entry : qAsConst(removed)) {
         QELItem *item = vault->findItem(entry.path);
         if (!item || item->GetClassID() != kFileClass || item->GetFullPath() != entry.path ||
-            QFileInfo(static_cast<QELFile *>(item)->getFullPhysicalFileName())
-                    .completeBaseName() != entry.fileName)
+            QFileInfo(static_cast<QELFile *>(item)->getFullPhysicalFileName()).completeBaseName() !=
+                entry.fileName)
             continue;
         auto *parent = qobject_cast<QELItemContainer *>(item->parent);
         if (!parent || parent->indexOf(item) < 0)

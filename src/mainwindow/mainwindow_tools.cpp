@@ -51,8 +51,9 @@ void MainWindow::setProgramStarter(ProgramStarter starter)
 
 QUrl MainWindow::supportUrl()
 {
-    const QUrl url(QELSettings::getValue(QStringLiteral("Settings/SupportUrl")).toString().trimmed(),
-                   QUrl::TolerantMode);
+    const QUrl url(
+        QELSettings::getValue(QStringLiteral("Settings/SupportUrl")).toString().trimmed(),
+        QUrl::TolerantMode);
     if (url.isValid() &&
         (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
         return url;

@@ -23,11 +23,11 @@
 #include "engine/qelcipherprops.h"
 #include "engine/qelcrypto.h"
 #include "engine/qelkeychain.h"
-#include "sync/qelsync.h"
-#include "sync/qelsyncentry.h"
 #include "support/fakewindow.h"
 #include "support/filesizelimit.h"
 #include "support/testsupport.h"
+#include "sync/qelsync.h"
+#include "sync/qelsyncentry.h"
 
 using TestSupport::readAll;
 
@@ -317,9 +317,9 @@ void TestQelVaultProperty::repairBringsBackLostEntries()
     // A copy whose header holds its path in the vault, as the program's
     // own encryption writes it.
     const QByteArray body(100, 'p');
-    QVERIFY(!writeCopy(v->getFullPhysicalVaultPath(), "/Docs/Letters/plan.txt", v->cipher, v->key,
-                       body)
-                 .isEmpty());
+    QVERIFY(
+        !writeCopy(v->getFullPhysicalVaultPath(), "/Docs/Letters/plan.txt", v->cipher, v->key, body)
+             .isEmpty());
     QCOMPARE(v->save(), 0);
     const QByteArray oldIndex = readAll(v->getVaultIdxFileName());
 
@@ -342,7 +342,7 @@ void TestQelVaultProperty::repairBringsBackLostEntries()
     // headers (a bare stored name lands at the top level).
     QVERIFY(VaultFixture::reload(v));
     QCOMPARE(treeOf(v), (QStringList{"Docs/", "Docs/Letters/", "Docs/Letters/plan.txt",
-                                      QString::fromUtf8("brief \u00e4.txt"), "top.txt"}));
+                                     QString::fromUtf8("brief \u00e4.txt"), "top.txt"}));
     const QMap<QString, QByteArray> restored = fixture->contents(v);
     QCOMPARE(restored.value("top.txt"), QByteArray("top"));
     QCOMPARE(restored.value(QString::fromUtf8("brief \u00e4.txt")), QByteArray("dear"));
@@ -364,8 +364,8 @@ void TestQelVaultProperty::repairRemovesItemsWithoutCopy()
     QVERIFY(QFile::remove(gone->getFullPhysicalFileName()));
     // A copy outside its two-character folder still counts as present.
     const QString movedCopy = moved->getFullPhysicalFileName();
-    QVERIFY(QFile::rename(movedCopy, v->getFullPhysicalVaultPath() + "/" +
-                                         QFileInfo(movedCopy).fileName()));
+    QVERIFY(QFile::rename(movedCopy,
+                          v->getFullPhysicalVaultPath() + "/" + QFileInfo(movedCopy).fileName()));
     // A too short copy with a copy's name is left alone.
     TestSupport::makeFile(v->getFullPhysicalVaultPath() + "/zz/" +
                               FileUtils::UuidToFileName(QUuid::createUuid()),
@@ -436,7 +436,8 @@ void TestQelVaultProperty::repairRefusesIncompleteListing_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("result");
-    QTest::newRow("no copies while the tree has files") << "nocopies" << int(VaultRepair::NothingOnDisk);
+    QTest::newRow("no copies while the tree has files")
+        << "nocopies" << int(VaultRepair::NothingOnDisk);
     QTest::newRow("vault folder gone") << "nofolder" << int(VaultRepair::ListingFailed);
 }
 

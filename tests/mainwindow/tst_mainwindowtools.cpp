@@ -19,16 +19,16 @@
 #include "core/utils.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/dialogsession.h"
+#include "dialogs/optionsdialog.h"
 #include "dialogs/qelexpireddate.h"
 #include "dialogs/qelfiledialog.h"
 #include "dialogs/qelvaultproperty.h"
-#include "dialogs/optionsdialog.h"
 #include "engine/qelfilesystem.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
+#include "support/testsupport.h"
 #include "sync/qelsync.h"
 #include "sync/qelsyncentry.h"
-#include "support/testsupport.h"
 
 class TestMainWindowTools : public QObject
 {
@@ -209,8 +209,10 @@ void TestMainWindowTools::addSyncPeer_data()
 {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("vaultFolder");
-    QTest::newRow("the vault itself") << "" << "/";
-    QTest::newRow("a folder two levels down") << "Docs/Letters" << "/Docs/Letters";
+    QTest::newRow("the vault itself") << ""
+                                      << "/";
+    QTest::newRow("a folder two levels down") << "Docs/Letters"
+                                              << "/Docs/Letters";
 }
 
 void TestMainWindowTools::addSyncPeer()
