@@ -40,6 +40,7 @@ private slots:
     void options_data();
     void options();
     void vaultProperties();
+    void repairThroughTheWindow();
     void addSyncPeer_data();
     void addSyncPeer();
     void addSyncPeerClosedByLock();
@@ -203,6 +204,42 @@ void TestMainWindowTools::vaultProperties()
     window->on_actionVaultProperty_triggered();
     window->on_actionAddSyncPeer_triggered();
     QVERIFY(titles.isEmpty());
+}
+
+// A repair from the properties dialog: the vault stays loaded and the
+// inactivity lock is held while it runs, the index is saved, and the window
+// is neither busy nor without its inactivity lock afterwards.
+void TestMainWindowTools::repairThroughTheWindow()
+{
+    QELVault *v = fixture->vault("V");
+    QELFile *gone = fixture->file(v, "gone.txt", "g");
+    fixture->file(v, "kept.txt", "k");
+    QCOMPARE(v->save(), 0);
+    QVERIFY(QFile::remove(gone->getFullPhysicalFileName()));
+    window->updateView(v);
+
+    bool busyDuring = false;
+    bool timerDuring = true;
+    DialogSession::setResponder([&](QDialog *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d)) {
+            boxes << box->text();
+            busyDuring = window->busy();
+            timerDuring = window->inactivityTimer()->isActive();
+            box->accept();
+        } else if (qobject_cast<QelVaultProperty *>(d)) {
+            d->findChild<QPushButton *>("btnRepair")->click();
+            d->reject();
+        }
+    });
+    window->on_actionVaultProperty_triggered();
+    QCOMPARE(boxes, QStringList{"Repair completed successfully."});
+    QVERIFY(busyDuring);
+    QVERIFY(!timerDuring);
+    QVERIFY(!window->busy());
+    QVERIFY(window->inactivityTimer()->isActive());
+    QCOMPARE(window->shownContainer(), static_cast<QELItemContainer *>(v));
+    QVERIFY(VaultFixture::reload(v));
+    QCOMPARE(v->getItemCount(), 1);
 }
 
 void TestMainWindowTools::addSyncPeer_data()
