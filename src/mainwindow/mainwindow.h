@@ -440,6 +440,33 @@ public slots:
     void downloadAndInstallUpdate();
     void downloadAndInstallUpdate(QUrl thelink);
     void cancelDownload();
+    // --- tool actions (mainwindow_tools.cpp): options, vault properties,
+    // sync peers, the file manager, online support and about
+    void on_actionOptions_triggered();
+    void on_actionVaultProperty_triggered();
+    void on_actionAddSyncPeer_triggered();
+    void on_actionOpenInFinder_triggered();
+    void on_actionSupport_Center_triggered();
+    void on_actionAbout_triggered();
+    // Options' "Restore to default" of the delete confirmation was pressed.
+    void SaveResetConfirmDelete();
+
+public:
+    // The support page: "Settings/SupportUrl" when it holds a web address,
+    // else the maker's page.
+    static QUrl supportUrl();
+    // Test seam: while set, outside programs (xdg-open) are started through
+    // this function instead; true when the program started.
+    using ProgramStarter =
+        std::function<bool(const QString &program, const QStringList &arguments)>;
+    static void setProgramStarter(ProgramStarter starter);
+
+private:
+    // Opens a folder or web address with the desktop's handler (xdg-open).
+    bool openWithDesktop(const QString &target);
+    // Tool actions: the Options dialog's reset of the delete confirmation.
+    bool deleteConfirmReset = false;
+    static ProgramStarter programStarter;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
