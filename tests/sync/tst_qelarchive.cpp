@@ -246,6 +246,7 @@ private slots:
         const int second = QELArchive::archiveVault(f.target(), f.backupPath());
         const int scan = QELArchive::scanVault(f.target(), f.backupPath());
         release.release();
+        first.waitForFinished();
         QVERIFY(copying);
         QCOMPARE(second, int(QELArchive::Busy));
         QCOMPARE(scan, int(QELArchive::Busy));
@@ -422,6 +423,7 @@ private slots:
         // The vault stays loaded under the run ...
         const bool loadedDuringRun = vault->isLoaded();
         release.release();
+        QELArchive::waitForAll();
         QVERIFY(copying);
         QVERIFY(loadedDuringRun);
         // ... and goes once the run has ended.
