@@ -3,6 +3,7 @@
 #include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
+#include "engine/qelaes.h"
 #include "engine/qelcrypto.h"
 
 #include <QDateTime>
@@ -56,6 +57,7 @@ bool transformLoop(QFileDevice &in, QFileDevice &out, const unsigned char *iv, Q
     std::unique_ptr<char[]> buffer(new char[kChunk]);
     unsigned char *data = reinterpret_cast<unsigned char *>(buffer.get());
     quint64 position = QELCrypto::HeaderSize;
+    const std::unique_ptr<QELAes> aes = QELCrypto::aesFor(key);
     bool ok = true;
     for (;;) {
         const qint64 n = in.read(buffer.get(), kChunk);
@@ -66,7 +68,7 @@ bool transformLoop(QFileDevice &in, QFileDevice &out, const unsigned char *iv, Q
         }
         if (n == 0)
             break;
-        if (QELCrypto::encryptBlock(data, int(n), position, iv, cipher, key) != 0) {
+        if (!QELCrypto::blockTransform(aes.get(), data, size_t(n), position, iv, cipher, key)) {
             ok = false;
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "core/fileutils.h"
 #include "core/qellogger.h"
+#include "engine/qelaes.h"
 #include "engine/qelcrypto.h"
 
 #include <QElapsedTimer>
@@ -139,6 +140,10 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
 {
     std::unique_ptr<char[]> buffer(new char[kChunk]);
     unsigned char *data = reinterpret_cast<unsigned char *>(buffer.get());
+    // Encrypting and decrypting are the same transform, under one AES
+    // context for the whole job.
+    Q_UNUSED(encrypting);
+    const std::unique_ptr<QELAes> aes = QELCrypto::aesFor(m_key);
     QElapsedTimer clock;
     clock.start();
     int last = 0;
@@ -152,11 +157,8 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
             break;
         }
         if (n > 0) {
-            const int transformed =
-                encrypting
-                    ? QELCrypto::encryptBlock(data, int(n), quint64(position), iv, m_cipher, m_key)
-                    : QELCrypto::decryptBlock(data, int(n), quint64(position), iv, m_cipher, m_key);
-            if (transformed != 0) {
+            if (!QELCrypto::blockTransform(aes.get(), data, size_t(n), quint64(position), iv,
+                                           m_cipher, m_key)) {
                 code = 4;
                 break;
             }
