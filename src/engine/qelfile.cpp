@@ -67,8 +67,9 @@ QELFile::QELFile(QELItem *parentItem, const QString &sourcePath) : QELFile(paren
         FileUtils::makePath(QFileInfo(copy).absolutePath());
     // Dates of the source file; a bare name (the drive's new files) is not
     // looked up relative to the working folder.
-    if (QFileInfo(sourcePath).isAbsolute())
-        setDatesDirect(FileUtils::created(sourcePath), FileUtils::modified(sourcePath));
+    const QFileInfo source(sourcePath);
+    if (source.isAbsolute())
+        setSourceDates(source);
     else
         setDatesDirect(QDateTime(), QDateTime());
 }
@@ -178,9 +179,19 @@ void QELFile::encrypt(const QString &sourcePath, QELCryptoThread *worker)
         QELLOG(Error) << "encryption failed" << sourcePath << worker->result();
         throw QELException(tr("Encryption failed."));
     }
-    SetOriginalSize(quint64(FileUtils::size(sourcePath)));
+    // One look at the source for its size and dates.
+    const QFileInfo source(sourcePath);
+    SetOriginalSize(quint64(qMax<qint64>(source.size(), 0)));
     SetCurrentSize(quint64(FileUtils::size(copy)));
-    setDatesDirect(FileUtils::created(sourcePath), FileUtils::modified(sourcePath));
+    setSourceDates(source);
+}
+
+void QELFile::setSourceDates(const QFileInfo &source)
+{
+    // Many Linux file systems (or kernels) do not report a birth time.
+    const QDateTime modified = source.lastModified();
+    const QDateTime birth = source.birthTime();
+    setDatesDirect(birth.isValid() ? birth : modified, modified);
 }
 
 void QELFile::decrypt(const QString &destinationPath)
