@@ -72,6 +72,14 @@ void QELCryptoThread::run()
         m_result.store(m_cancel.load() ? Cancelled : Failed);
 }
 
+bool QELCryptoThread::runHere()
+{
+    if (isRunning())
+        return false;
+    run();
+    return true;
+}
+
 int QELCryptoThread::encrypt(const QString &source, const QString &destination)
 {
     QELLOG(Debug) << "threaded encrypting" << source << "to" << destination;

@@ -22,12 +22,16 @@ namespace
 constexpr qint64 HeaderSize = 512;
 
 // Runs a job on the crypto worker while the GUI keeps processing events.
-void runWorker(QELCryptoThread *worker)
+void runWorker(QELCryptoThread *worker, qint64 sourceSize)
 {
     // One job at a time: a second job would take the running job's result
     // as its own.
     if (worker->isRunning())
         throw QELException(QELFile::tr("Another file is being encrypted or decrypted."));
+    // A small file is done here at once: a batch of them must not pay for a
+    // thread, and its scheduling, per file.
+    if (sourceSize >= 0 && sourceSize <= QELCryptoThread::SmallJobBytes && worker->runHere())
+        return;
     worker->start();
     // Polls every 10 ms at most, but returns as soon as the job has ended:
     // a batch of small files must not pay a fixed sleep per file.
@@ -147,7 +151,8 @@ void QELFile::encrypt(const QString &sourcePath)
 
 void QELFile::encrypt(const QString &sourcePath, QELCryptoThread *worker)
 {
-    if (!QFileInfo::exists(sourcePath))
+    const QFileInfo before(sourcePath);
+    if (!before.exists())
         throw QELException(tr("File %1 does not exist").arg(sourcePath));
     QELVault *vault = nullptr;
     if (!vaultKey(&vault)) {
@@ -169,7 +174,7 @@ void QELFile::encrypt(const QString &sourcePath, QELCryptoThread *worker)
     worker->setDestination(copy); // replaced only when the job completes
     worker->setName(slash >= 0 ? full.mid(slash) : full);
     worker->setMode(0);
-    runWorker(worker);
+    runWorker(worker, before.size());
 
     // The job's result decides, not the cancel flag: a cancel that came after
     // the job's last check found the new copy already in place.
@@ -224,7 +229,8 @@ void QELFile::decrypt(const QString &destinationPath)
 void QELFile::decrypt(const QString &destinationPath, QELCryptoThread *worker)
 {
     const QString copy = getFullPhysicalFileName();
-    if (copy.isEmpty() || !QFileInfo::exists(copy))
+    const QFileInfo copyInfo(copy);
+    if (copy.isEmpty() || !copyInfo.exists())
         throw QELException(tr("Encrypted file doesn't exist."));
     QELVault *vault = nullptr;
     if (!vaultKey(&vault)) {
@@ -237,7 +243,7 @@ void QELFile::decrypt(const QString &destinationPath, QELCryptoThread *worker)
     worker->setSource(copy);
     worker->setDestination(destinationPath);
     worker->setMode(1);
-    runWorker(worker);
+    runWorker(worker, copyInfo.size());
     if (worker->result() != 0)
         throw QELException(tr("Decryption failed."));
 }
