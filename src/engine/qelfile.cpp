@@ -184,11 +184,10 @@ void QELFile::encrypt(const QString &sourcePath, QELCryptoThread *worker)
         QELLOG(Error) << "encryption failed" << sourcePath << worker->result();
         throw QELException(tr("Encryption failed."));
     }
-    // One look at the source for its size and dates.
-    const QFileInfo source(sourcePath);
-    SetOriginalSize(quint64(qMax<qint64>(source.size(), 0)));
+    // The look at the source taken before the job gives its size and dates.
+    SetOriginalSize(quint64(qMax<qint64>(before.size(), 0)));
     SetCurrentSize(quint64(FileUtils::size(copy)));
-    setSourceDates(source);
+    setSourceDates(before);
 }
 
 void QELFile::setSourceDates(const QFileInfo &source)
