@@ -19,11 +19,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
-#include "core/qellogger.h"
 #include "core/localzone.h"
+#include "core/qellogger.h"
 #include "engine/qelfile.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelfolder.h"

@@ -195,8 +195,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString root = tmp.path();
-    std::printf("cipher %d (the default), %d rounds, medians; in %s\n", int(benchCipher()),
-                rounds, qPrintable(root));
+    std::printf("cipher %d (the default), %d rounds, medians; in %s\n", int(benchCipher()), rounds,
+                qPrintable(root));
 
     QELCryptoThread worker;
     SilentPrompter prompter;
@@ -215,8 +215,8 @@ int main(int argc, char **argv)
     };
     // One row: adding the tree to a new vault in `base` (index written at the
     // end) against copying it, alternately, round by round.
-    auto smallRow = [&](const QString &base, const QString &tree, bool syncEach,
-                        const char *label, const char *tool) {
+    auto smallRow = [&](const QString &base, const QString &tree, bool syncEach, const char *label,
+                        const char *tool) {
         std::vector<double> adds, copies, ratios;
         for (int round = 0; round < rounds; ++round) {
             const QString folder = base + QString("/vault-%1").arg(++vaults);

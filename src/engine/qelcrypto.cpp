@@ -192,7 +192,8 @@ std::unique_ptr<QELAes> QELCrypto::aesFor(const QELKey &key)
 {
     if (key.size() < 16)
         return nullptr;
-    return std::make_unique<QELAes>(reinterpret_cast<const unsigned char *>(key.bytes().constData()));
+    return std::make_unique<QELAes>(
+        reinterpret_cast<const unsigned char *>(key.bytes().constData()));
 }
 
 int xinit_ctr(unsigned char *counter, unsigned char *ecount, const unsigned char *iv,
