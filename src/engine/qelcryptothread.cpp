@@ -147,6 +147,7 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
                           const unsigned char *iv, bool encrypting, int cancelledCode)
 {
     std::unique_ptr<char[]> buffer(new char[kChunk]);
+    qint64 used = 0;
     unsigned char *data = reinterpret_cast<unsigned char *>(buffer.get());
     // Encrypting and decrypting are the same transform, under one AES
     // context for the whole job.
@@ -159,6 +160,9 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
     int code = 0;
     for (;;) {
         const qint64 n = in.read(buffer.get(), kChunk);
+        // Only what was read needs wiping at the end (a small file fills
+        // little of the buffer).
+        used = qMax(used, n);
         if (n < 0) {
             QELLOG(Error) << "error reading file" << in.errorString();
             code = 4;
@@ -191,7 +195,7 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
         if (n < kChunk)
             break;
     }
-    OPENSSL_cleanse(buffer.get(), size_t(kChunk));
+    OPENSSL_cleanse(buffer.get(), size_t(used));
     if (code != 0) {
         out.cancelWriting();
         return code;
