@@ -3,18 +3,26 @@
 // Prints the time to save and load the index of vaults of 10,000 and 100,000
 // items (in 1,000 folders) against writing and reading the same data-stream
 // payload to a plain file, and the time to add 10,000 and 20,000 items to one
-// folder.
+// folder. Then, in a fresh process each round, the log-in of one vault of
+// 100,000 items (its index read into the tree): the median time and the
+// process's peak resident memory, against reading the same index file with
+// `cat`.
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
+#include "core/localzone.h"
 #include "core/qellogger.h"
 #include "engine/qelfile.h"
 #include "engine/qelfilesystem.h"
@@ -29,11 +37,19 @@ double ms(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+QELKey benchKey()
+{
+    QByteArray b(QELKey::Size, 0);
+    for (int i = 0; i < b.size(); ++i)
+        b[i] = char(i * 29 + 7);
+    return QELKey::fromBytes(b);
+}
+
 QELVault *makeVault(const QString &folder)
 {
     QDir().mkpath(folder);
     auto *v = static_cast<QELVault *>(
-        QELFileSystem::getInstance()->addVault("Bench", folder, QELCipherAES512, QELKey()));
+        QELFileSystem::getInstance()->addVault("Bench", folder, QELCipherAES512, benchKey()));
     v->heartbeatTimer()->stop();
     v->setLoaded(true);
     return v;
@@ -57,6 +73,66 @@ void fill(QELVault *v, int items)
 struct Times {
     double save, load, rawWrite, rawRead, rawWriteSynced;
 };
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The child's part of the log-in row: loads the vault in `folder` and prints
+// "<ms> <peak KiB> <items>".
+int loginChild(const QString &folder)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto *v = static_cast<QELVault *>(
+        QELFileSystem::getInstance()->addVault("Bench", folder, QELCipherAES512, benchKey()));
+    v->heartbeatTimer()->stop();
+    const int r = v->load();
+    const double t = ms(timer);
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    printf("%.1f %ld %d\n", t, long(u.ru_maxrss), r == 0 ? v->getVaultItemCount() : -1);
+    fflush(stdout);
+    // Freeing 100,000 items is no part of logging in.
+    _exit(0);
+}
+
+void measureLogin(const QString &base, int items, int rounds)
+{
+    const QString folder = base + QString("/login%1").arg(items);
+    QELVault *v = makeVault(folder);
+    fill(v, items);
+    if (v->save() != 0)
+        fprintf(stderr, "save failed\n");
+    const QString indexFile = v->getVaultIdxFileName();
+    QELFileSystem::getInstance()->removeAll();
+
+    std::vector<double> times, peaks, cats;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--login", folder});
+        child.waitForFinished(-1);
+        const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+        if (f.size() != 3 || f.at(2).toInt() < 0) {
+            fprintf(stderr, "log-in failed\n");
+            return;
+        }
+        times.push_back(f.at(0).toDouble());
+        peaks.push_back(f.at(1).toDouble() / 1024.0);
+        QElapsedTimer timer;
+        timer.start();
+        QProcess::execute("sh", {"-c", "cat \"$1\" > /dev/null", "sh", indexFile});
+        cats.push_back(ms(timer));
+    }
+    printf("log-in with one vault of %d items (%d rounds, medians): %.0f ms, peak %.1f MiB "
+           "(target at most 800 ms, 120 MiB); cat of its index %.1f ms\n",
+           items, rounds, median(times), median(peaks), median(cats));
+}
 
 Times measureIndex(const QString &base, int items)
 {
@@ -135,8 +211,12 @@ double measureAdd(int items)
 
 int main(int argc, char **argv)
 {
+    // As the program does: dates read without re-reading the zone file.
+    LocalZone::pin();
     QCoreApplication app(argc, argv);
     QELLogger::setLogLevel(QELLogger::Error);
+    if (argc > 2 && QByteArray(argv[1]) == "--login")
+        return loginChild(QString::fromLocal8Bit(argv[2]));
     QTemporaryDir tmp(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX"
                                : QDir::tempPath() + "/bench-XXXXXX");
     const QString base = tmp.path();
@@ -158,5 +238,6 @@ int main(int argc, char **argv)
     printf("adding 10,000 items to one folder: %.1f ms; 20,000: %.1f ms (x%.2f, target at most "
            "2.5)\n",
            add10, add20, add20 / add10);
+    measureLogin(base, 100000, 3);
     return 0;
 }

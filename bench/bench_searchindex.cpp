@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "browser/qelsearchindex.h"
 #include "engine/qelfilesystem.h"
@@ -51,15 +53,16 @@ Figures measure(int count)
     QELVault *vault = makeTree(count);
     QELSearchIndex *index = QELSearchIndex::getInstance();
     Figures f{};
-    // Best of seven builds, to keep the allocator's first-touch cost and
-    // other load on the machine out.
-    f.buildMs = 1e12;
+    // The median of seven builds.
+    std::vector<double> builds;
     for (int run = 0; run < 7; ++run) {
         QElapsedTimer t;
         t.start();
         index->rebuild(QELFileSystem::getInstance());
-        f.buildMs = qMin(f.buildMs, t.nsecsElapsed() / 1e6);
+        builds.push_back(t.nsecsElapsed() / 1e6);
     }
+    std::sort(builds.begin(), builds.end());
+    f.buildMs = builds[builds.size() / 2];
     constexpr int Queries = 2000;
     QElapsedTimer t;
     t.start();
@@ -94,10 +97,10 @@ int main(int argc, char **argv)
                .arg(large.hits, 6);
     const double buildRatio = large.buildMs / small.buildMs;
     const double queryRatio = large.queryUs / small.queryUs;
-    out << QString("build ratio %1 (target <= 12), query ratio %2 (target <= 2)\n")
+    out << QString("build ratio %1 (target <= 11), query ratio %2 (target <= 2)\n")
                .arg(buildRatio, 0, 'f', 2)
                .arg(queryRatio, 0, 'f', 2);
-    const bool ok = buildRatio <= 12 && queryRatio <= 2 && small.hits == Hits && large.hits == Hits;
+    const bool ok = buildRatio <= 11 && queryRatio <= 2 && small.hits == Hits && large.hits == Hits;
     out << (ok ? "PASS\n" : "FAIL\n");
     out.flush();
     return ok ? 0 : 1;

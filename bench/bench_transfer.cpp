@@ -1,18 +1,23 @@
 // Adding files to a vault and saving them out through the same driver the
 // Add File(s) and Save File(s) to commands use (VaultTransfer with the crypto
-// worker), headless.
+// worker), headless, with the default cipher, each figure beside the plain
+// tool's on the same data in the same run (medians of several rounds).
 //
 //   bench_transfer [size of the large file in MiB, default 1024]
 //                  [number of small files, default 10000] [folder]
+//                  [rounds, default 3] [disk folder]
 //
 // Reports:
-//   - one large file: adding and saving out against the whole-file cipher
-//     alone (FileCipher) on the same file;
-//   - N small files of 4 KiB in one batch against N/10 files, and against
-//     `cp -r` of the same folder; the vault index is written once, after the
-//     batch, as the command commits.
+//   - N/10 and N small files of 4 KiB, added in one batch (and the index
+//     written once, as the command commits), against `cp -r` of the tree;
+//   - with a disk folder (an ext4 disk, not a RAM disk): the N/10 files added
+//     there against `cp -r` followed by an fsync of each copied file;
+//   - one large file added and saved out against `cp`;
+//   - the peak resident memory of the whole run.
 
+#include "core/localzone.h"
 #include "engine/filecipher.h"
+#include "engine/qelciphers.h"
 #include "engine/qelcryptothread.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
@@ -26,13 +31,54 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
+#include <vector>
 
 namespace
 {
 double seconds(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e9;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+long peakRssKiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// Seconds a command takes, or -1 when it failed.
+double timed(const QString &program, const QStringList &args)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int code = QProcess::execute(program, args);
+    return code == 0 ? seconds(clock) : -1;
+}
+
+// `cp -r` of a tree, optionally followed by an fsync of every copied file
+// (`sync` with file operands fsyncs each of them).
+double copyTree(const QString &from, const QString &to, bool syncEach)
+{
+    QDir(to).removeRecursively();
+    if (!syncEach)
+        return timed(QStringLiteral("cp"), {QStringLiteral("-r"), from, to});
+    return timed(QStringLiteral("sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("cp -r \"$1\" \"$2\" && find \"$2\" -type f -exec sync {} +"),
+                  QStringLiteral("sh"), from, to});
 }
 
 QELKey benchKey()
@@ -94,11 +140,16 @@ struct SilentPrompter : TransferPrompter {
     void cancel() override { cancelled = true; }
 };
 
+QELCipher benchCipher()
+{
+    return QELCiphers::platform_preferred_cipher();
+}
+
 QELVault *newVault(const QString &folder, const QString &name)
 {
     QDir().mkpath(folder);
     auto *v = static_cast<QELVault *>(
-        QELFileSystem::getInstance()->addVault(name, folder, QELCipherAES256, benchKey()));
+        QELFileSystem::getInstance()->addVault(name, folder, benchCipher(), benchKey()));
     v->heartbeatTimer()->stop();
     v->setLoaded(true);
     return v;
@@ -129,71 +180,81 @@ BatchTimes addBatch(VaultTransfer &transfer, QELVault *vault, const QString &pat
 
 int main(int argc, char **argv)
 {
+    // As the program does: dates read without re-reading the zone file.
+    LocalZone::pin();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const qint64 mib = args.size() > 1 ? args.at(1).toLongLong() : 1024;
     const int smallCount = args.size() > 2 ? args.at(2).toInt() : 10000;
     QTemporaryDir tmp(args.size() > 3 ? args.at(3) + "/bench_transfer-XXXXXX"
                                       : QDir::tempPath() + "/bench_transfer-XXXXXX");
+    const int rounds = qMax(1, args.size() > 4 ? args.at(4).toInt() : 3);
+    const QString diskFolder = args.size() > 5 ? args.at(5) : QString();
     if (!tmp.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
     const QString root = tmp.path();
+    std::printf("cipher %d (the default), %d rounds, medians; in %s\n", int(benchCipher()), rounds,
+                qPrintable(root));
 
     QELCryptoThread worker;
     SilentPrompter prompter;
     VaultTransfer transfer(&worker, &prompter);
     transfer.connectWorker();
+    bool ok = true;
+    int vaults = 0;
 
     // ---- many small files
-    auto smallTree = [&](int count) {
-        const QString dir = root + QString("/small-%1").arg(count);
+    auto smallTree = [&](const QString &base, int count) {
+        const QString dir = base + QString("/small-%1").arg(count);
         QDir().mkpath(dir);
         for (int i = 0; i < count; ++i)
             makeFile(dir + QString("/f%1.dat").arg(i, 6, 10, QLatin1Char('0')), 4096);
         return dir;
     };
-    const int tenth = qMax(1, smallCount / 10);
-    const QString fewDir = smallTree(tenth);
-    const QString manyDir = smallTree(smallCount);
-
-    // Best of two rounds each, alternating.
-    BatchTimes few, many;
-    few.add = many.add = 1e9;
-    for (int round = 0; round < 2; ++round) {
-        for (BatchTimes *t : {&few, &many}) {
-            const bool isFew = t == &few;
-            const QString folder =
-                root + QString("/vault-%1-%2").arg(isFew ? "few" : "many").arg(round);
+    // One row: adding the tree to a new vault in `base` (index written at the
+    // end) against copying it, alternately, round by round.
+    auto smallRow = [&](const QString &base, const QString &tree, bool syncEach, const char *label,
+                        const char *tool) {
+        std::vector<double> adds, copies, ratios;
+        for (int round = 0; round < rounds; ++round) {
+            const QString folder = base + QString("/vault-%1").arg(++vaults);
             dropCaches();
-            const BatchTimes r = addBatch(transfer, newVault(folder, folder.section('/', -1)),
-                                          isFew ? fewDir : manyDir);
-            if (r.add < t->add)
-                *t = r;
+            const BatchTimes r =
+                addBatch(transfer, newVault(folder, folder.section('/', -1)), tree);
+            ok = ok && r.ok;
             // The vaults stay until the end: deleting thousands of files
             // between rounds slows the file system's next allocations.
             QELFileSystem::getInstance()->removeAll();
+            dropCaches();
+            const double cp = copyTree(tree, base + QString("/copy-%1").arg(vaults), syncEach);
+            ok = ok && cp > 0;
+            adds.push_back(r.add + r.commit);
+            copies.push_back(cp);
+            ratios.push_back((r.add + r.commit) / cp);
+        }
+        std::printf("  %-34s add %7.3f s   %-20s %7.3f s   %5.2f x\n", label, median(adds), tool,
+                    median(copies), median(ratios));
+    };
+    const int tenth = qMax(1, smallCount / 10);
+    const QString fewDir = smallTree(root, tenth);
+    const QString manyDir = smallTree(root, smallCount);
+    std::printf("\nsmall files of 4 KiB (target at most 5 x cp -r):\n");
+    smallRow(root, fewDir, false, qPrintable(QString("%1 files").arg(tenth)), "cp -r");
+    smallRow(root, manyDir, false, qPrintable(QString("%1 files").arg(smallCount)), "cp -r");
+    if (!diskFolder.isEmpty()) {
+        QTemporaryDir disk(diskFolder + "/bench_transfer-XXXXXX");
+        if (disk.isValid()) {
+            const QString diskTree = smallTree(disk.path(), tenth);
+            std::printf("on disk, %s (target at most 1.5 x):\n", qPrintable(disk.path()));
+            smallRow(disk.path(), diskTree, true, qPrintable(QString("%1 files").arg(tenth)),
+                     "cp -r + fsync each");
         }
     }
-    dropCaches();
-    QElapsedTimer clock;
-    clock.start();
-    QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), manyDir, root + "/copy"});
-    const double cp = seconds(clock);
-
-    std::printf("%d files of 4 KiB: add %.2f s + index %.3f s%s\n", tenth, few.add, few.commit,
-                few.ok ? "" : "  FAILED");
-    std::printf("%d files of 4 KiB: add %.2f s + index %.3f s%s\n", smallCount, many.add,
-                many.commit, many.ok ? "" : "  FAILED");
-    std::printf("  growth: %.2f x for %d x the files\n", many.add / few.add, smallCount / tenth);
-    std::printf("  index written during the batch: %s (once, at the commit)\n",
-                many.indexBeforeCommit ? "yes" : "no");
-    std::printf("  cp -r of the same folder: %.2f s; add is %.1f x cp -r\n", cp,
-                (many.add + many.commit) / cp);
     std::printf("  boxes shown: %d\n", prompter.boxes);
-    // ---- one large file; each measurement is the best of two runs, taken
-    // alternately, so that the page cache and write-back treat them alike.
+
+    // ---- one large file
     const QString big = root + "/large.bin";
     if (!makeFile(big, mib << 20)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(big));
@@ -201,60 +262,42 @@ int main(int argc, char **argv)
     }
     const QString out = root + "/out";
     QDir().mkpath(out);
-    double cipherEnc = 1e9, cipherDec = 1e9, workerEnc = 1e9, addTime = 1e9, saveOut = 1e9;
-    bool ok = true;
-
-    for (int round = 0; round < 2; ++round) {
+    std::vector<double> adds, saves, copies, addRatios, saveRatios;
+    for (int round = 0; round < rounds; ++round) {
         dropCaches();
-        clock.restart();
-        ok = ok &&
-             FileCipher::encryptFile(big, root + "/large.enc", QELCipherAES256, benchKey()) == 0;
-        cipherEnc = qMin(cipherEnc, seconds(clock));
-        dropCaches();
-        clock.restart();
-        ok = ok && FileCipher::decryptFile(root + "/large.enc", root + "/large.dec",
-                                           QELCipherAES256, benchKey()) == 0;
-        cipherDec = qMin(cipherDec, seconds(clock));
-        QFile::remove(root + "/large.dec");
-
-        // The crypto worker's job alone, as the file item starts it.
-        dropCaches();
-        worker.setKey(benchKey(), QELCipherAES256);
-        worker.setSource(big);
-        worker.setDestination(root + "/large.enc");
-        worker.setName(QStringLiteral("/large.bin"));
-        worker.setMode(QELCryptoThread::Encrypt);
-        clock.restart();
-        worker.start();
-        worker.wait();
-        workerEnc = qMin(workerEnc, seconds(clock));
-        ok = ok && worker.result() == QELCryptoThread::Done;
-        QFile::remove(root + "/large.enc");
+        const double cp = timed(QStringLiteral("cp"), {big, root + "/large.copy"});
+        ok = ok && cp > 0;
+        QFile::remove(root + "/large.copy");
 
         const QString folder = root + QString("/vault-large-%1").arg(round);
         QELVault *vault = newVault(folder, QString("Large%1").arg(round));
         dropCaches();
         const BatchTimes large = addBatch(transfer, vault, big);
-        addTime = qMin(addTime, large.add);
         ok = ok && large.ok;
         dropCaches();
-        clock.restart();
+        QElapsedTimer clock;
+        clock.start();
         ok = ok && transfer.saveItems({vault->getItem(QStringLiteral("/large.bin"))}, out).complete;
-        saveOut = qMin(saveOut, seconds(clock));
+        const double save = seconds(clock);
         QFile::remove(out + "/large.bin");
         QELFileSystem::getInstance()->removeAll();
         QDir(folder).removeRecursively();
+        adds.push_back(large.add);
+        saves.push_back(save);
+        copies.push_back(cp);
+        addRatios.push_back(large.add / cp);
+        saveRatios.push_back(save / cp);
     }
-    std::printf("large file %lld MiB (best of 2)\n", static_cast<long long>(mib));
-    std::printf("  cipher alone:  encrypt %.2f s, decrypt %.2f s\n", cipherEnc, cipherDec);
-    std::printf("  worker job:    encrypt %.2f s\n", workerEnc);
-    std::printf("  add:           %.2f s (%.2f x cipher, %.2f x worker job)\n", addTime,
-                addTime / cipherEnc, addTime / workerEnc);
-    std::printf("  save out:      %.2f s (%.2f x cipher)\n", saveOut, saveOut / cipherDec);
+    std::printf("\none file of %lld MiB (target at most 1.5 x cp):\n", static_cast<long long>(mib));
+    std::printf("  %-34s add %7.3f s   %-20s %7.3f s   %5.2f x\n", "add", median(adds), "cp",
+                median(copies), median(addRatios));
+    std::printf("  %-34s     %7.3f s   %-20s %7.3f s   %5.2f x\n", "save out", median(saves), "cp",
+                median(copies), median(saveRatios));
+    std::printf("\npeak resident memory: %.1f MiB\n", double(peakRssKiB()) / 1024.0);
     if (!ok)
-        std::printf("  FAILED\n");
+        std::printf("FAILED\n");
     QFile::remove(big);
 
     QELFileSystem::getInstance()->removeAll();
-    return 0;
+    return ok ? 0 : 1;
 }

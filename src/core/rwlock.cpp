@@ -3,9 +3,24 @@
 // Lock order: the underlying lock may be held while the guard is taken, never
 // the reverse. The guard is never held while waiting for the underlying lock.
 
-RWLock::RWLock()
-    : m_lock(QReadWriteLock::Recursive)
+RWLock::RWLock() = default;
+
+RWLock::~RWLock()
 {
+    delete m_lock.load();
+}
+
+QReadWriteLock *RWLock::lock()
+{
+    QReadWriteLock *current = m_lock.load(std::memory_order_acquire);
+    if (current)
+        return current;
+    auto *made = new QReadWriteLock(QReadWriteLock::Recursive);
+    // Two threads may get here at once: one lock wins, the other is dropped.
+    if (m_lock.compare_exchange_strong(current, made, std::memory_order_acq_rel))
+        return made;
+    delete made;
+    return current;
 }
 
 bool RWLock::tryLockForRead(int timeout)
@@ -21,7 +36,7 @@ bool RWLock::tryLockForRead(int timeout)
             return true;
         }
     }
-    if (!m_lock.tryLockForRead(timeout))
+    if (!lock()->tryLockForRead(timeout))
         return false;
     QMutexLocker locker(&m_guard);
     ++m_count;
@@ -30,7 +45,7 @@ bool RWLock::tryLockForRead(int timeout)
 
 bool RWLock::tryLockForWrite(int timeout)
 {
-    const bool ok = m_lock.tryLockForWrite(timeout);
+    const bool ok = lock()->tryLockForWrite(timeout);
     QMutexLocker locker(&m_guard);
     if (ok) {
         ++m_count;
@@ -56,5 +71,5 @@ void RWLock::unlock()
             m_owner = nullptr;
     }
     if (!reentry)
-        m_lock.unlock();
+        lock()->unlock();
 }

@@ -4,6 +4,8 @@
 #include <QReadWriteLock>
 #include <QThread>
 
+#include <atomic>
+
 // A read/write lock that the thread holding the write lock may also take for
 // reading, any number of times, without waiting for itself. Every item of the
 // item tree owns one.
@@ -17,6 +19,7 @@ class RWLock
 {
 public:
     RWLock();
+    ~RWLock();
 
     bool tryLockForRead(int timeout);
     bool tryLockForWrite(int timeout);
@@ -25,7 +28,11 @@ public:
 private:
     Q_DISABLE_COPY(RWLock)
 
-    QReadWriteLock m_lock;         // the underlying lock, recursive
+    // The underlying lock, recursive, made on first use: a recursive
+    // QReadWriteLock allocates its state at once, and most items of a large
+    // tree are never locked.
+    QReadWriteLock *lock();
+    std::atomic<QReadWriteLock *> m_lock{nullptr};
     Qt::HANDLE m_owner = nullptr;  // thread that holds the write lock
     int m_count = 0;               // levels held, re-entries included
     int m_reentries = 0;           // read levels the owner took without the underlying lock

@@ -3,6 +3,7 @@
 #include "core/fileutils.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
+#include "engine/qelaes.h"
 #include "engine/qelcrypto.h"
 
 #include <QDateTime>
@@ -54,11 +55,16 @@ bool transformLoop(QFileDevice &in, QFileDevice &out, const unsigned char *iv, Q
                    const QELKey &key)
 {
     std::unique_ptr<char[]> buffer(new char[kChunk]);
+    qint64 used = 0;
     unsigned char *data = reinterpret_cast<unsigned char *>(buffer.get());
     quint64 position = QELCrypto::HeaderSize;
+    const std::unique_ptr<QELAes> aes = QELCrypto::aesFor(key);
     bool ok = true;
     for (;;) {
         const qint64 n = in.read(buffer.get(), kChunk);
+        // Only what was read needs wiping at the end (a small file fills
+        // little of the buffer).
+        used = qMax(used, n);
         if (n < 0) {
             QELLOG(Error) << "error reading file" << in.errorString();
             ok = false;
@@ -66,7 +72,7 @@ bool transformLoop(QFileDevice &in, QFileDevice &out, const unsigned char *iv, Q
         }
         if (n == 0)
             break;
-        if (QELCrypto::encryptBlock(data, int(n), position, iv, cipher, key) != 0) {
+        if (!QELCrypto::blockTransform(aes.get(), data, size_t(n), position, iv, cipher, key)) {
             ok = false;
             break;
         }
@@ -83,7 +89,7 @@ bool transformLoop(QFileDevice &in, QFileDevice &out, const unsigned char *iv, Q
             ::sync_file_range(out.handle(), written - kWriteBack + QELCrypto::HeaderSize,
                               kWriteBack, SYNC_FILE_RANGE_WRITE);
     }
-    OPENSSL_cleanse(buffer.get(), size_t(kChunk));
+    OPENSSL_cleanse(buffer.get(), size_t(used));
     return ok;
 }
 

@@ -112,41 +112,88 @@ int QELCrypto::generateIV(QByteArray &iv)
     return 0;
 }
 
+namespace
+{
+// Checks cipher and key for the block transform; logs a refusal.
+bool blockTransformUsable(QELCipher cipher, const QELKey &key)
+{
+    if (!QELCipherProps::isValid(cipher)) {
+        QELLOG(Error) << "block transform refused: cipher" << int(cipher);
+        return false;
+    }
+    if (!blockTransformKeyOk(cipher, key)) {
+        QELLOG(Error) << "block transform refused: key of" << key.size() << "bytes for cipher"
+                      << int(cipher);
+        return false;
+    }
+    return true;
+}
+
+// The block transform of a usable cipher and key from counter block
+// `counter` (8-byte IV || BE64 of the block index), byte `num` of its block.
+bool applyBlockTransform(QELAes &aes, const unsigned char *counter, unsigned num,
+                         unsigned char *data, size_t length, QELCipher cipher, const QELKey &key)
+{
+    unsigned char masks[2][16] = {};
+    int streams = 1;
+    if (cipher != QELCipherAES128) {
+        const int n = QELCipherProps::bytesOf(cipher);
+        std::memcpy(masks[1], key.bytes().constData() + n - 16, 16);
+        streams = 2;
+    }
+    const bool ok =
+        aes.applyKeystream(counter, masks, streams, readBE64(counter + 8), num, data, length);
+    OPENSSL_cleanse(masks, sizeof masks);
+    if (!ok)
+        QELLOG(Error) << "AES failed";
+    return ok;
+}
+} // namespace
+
 int QEL_ctr128_encrypt(unsigned char *data, unsigned long length, unsigned char *counter,
                        unsigned int *num, QELCipher cipher, QELKey key)
 {
     if (cipher == QELCipherNone)
         return 0;
-    if (!QELCipherProps::isValid(cipher) || !counter || !num || *num > 15) {
+    if (!counter || !num || *num > 15) {
         QELLOG(Error) << "block transform refused: cipher" << int(cipher);
         return -1;
     }
-    if (!blockTransformKeyOk(cipher, key)) {
-        QELLOG(Error) << "block transform refused: key of" << key.size() << "bytes for cipher"
-                      << int(cipher);
+    if (!blockTransformUsable(cipher, key))
         return -1;
-    }
     if (length == 0)
         return 0;
-    const int n = QELCipherProps::bytesOf(cipher);
-    unsigned char masks[2][16] = {};
-    int streams = 1;
-    if (cipher != QELCipherAES128) {
-        std::memcpy(masks[1], key.bytes().constData() + n - 16, 16);
-        streams = 2;
-    }
-    const quint64 block = readBE64(counter + 8);
     QELAes aes(reinterpret_cast<const unsigned char *>(key.bytes().constData()));
-    const bool ok = aes.applyKeystream(counter, masks, streams, block, *num, data, length);
-    OPENSSL_cleanse(masks, sizeof masks);
-    if (!ok) {
-        QELLOG(Error) << "AES failed";
+    if (!applyBlockTransform(aes, counter, *num, data, length, cipher, key))
         return -1;
-    }
+    const quint64 block = readBE64(counter + 8);
     const quint64 total = quint64(*num) + length;
     writeBE64(counter + 8, block + total / 16);
     *num = unsigned(total % 16);
     return 0;
+}
+
+bool QELCrypto::blockTransform(QELAes *aes, unsigned char *data, size_t length, quint64 offset,
+                               const unsigned char *iv, QELCipher cipher, const QELKey &key)
+{
+    if (cipher == QELCipherNone)
+        return true;
+    if (!blockTransformUsable(cipher, key) || !aes)
+        return false;
+    if (length == 0)
+        return true;
+    unsigned char counter[16];
+    std::memcpy(counter, iv, 8);
+    writeBE64(counter + 8, offset / 16);
+    return applyBlockTransform(*aes, counter, unsigned(offset % 16), data, length, cipher, key);
+}
+
+std::unique_ptr<QELAes> QELCrypto::aesFor(const QELKey &key)
+{
+    if (key.size() < 16)
+        return nullptr;
+    return std::make_unique<QELAes>(
+        reinterpret_cast<const unsigned char *>(key.bytes().constData()));
 }
 
 int xinit_ctr(unsigned char *counter, unsigned char *ecount, const unsigned char *iv,

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
+
 class QFileDevice;
 class QELAes;
 
@@ -59,6 +61,16 @@ public:
     // The same operation.
     static int decryptBlock(unsigned char *data, int length, unsigned long long offset,
                             const unsigned char *iv, QELCipher cipher, QELKey key);
+    // The block transform with a prepared AES context (key bytes 0-15), for
+    // long runs of data: the context is made once, not once per call. Cipher
+    // 0 leaves the data unchanged. False (data unchanged, logged) for a cipher
+    // outside 0..4 or a key shorter than the cipher needs, or when OpenSSL
+    // fails (data undefined).
+    static bool blockTransform(QELAes *aes, unsigned char *data, size_t length, quint64 offset,
+                               const unsigned char *iv, QELCipher cipher, const QELKey &key);
+    // The AES context of a key for blockTransform: null when the key is
+    // shorter than 16 bytes (no cipher but 0 can use it then).
+    static std::unique_ptr<QELAes> aesFor(const QELKey &key);
 
     // Layered transform of `length` bytes in place at absolute position `pos`
     // with the layers of cipher 1..4 (1, 2, 4, 8). Returns 0, or -1 (data

@@ -2,6 +2,7 @@
 
 #include "core/fileutils.h"
 #include "core/qellogger.h"
+#include "engine/qelaes.h"
 #include "engine/qelcrypto.h"
 
 #include <QElapsedTimer>
@@ -71,6 +72,14 @@ void QELCryptoThread::run()
         m_result.store(m_cancel.load() ? Cancelled : Failed);
 }
 
+bool QELCryptoThread::runHere()
+{
+    if (isRunning())
+        return false;
+    run();
+    return true;
+}
+
 int QELCryptoThread::encrypt(const QString &source, const QString &destination)
 {
     QELLOG(Debug) << "threaded encrypting" << source << "to" << destination;
@@ -138,7 +147,12 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
                           const unsigned char *iv, bool encrypting, int cancelledCode)
 {
     std::unique_ptr<char[]> buffer(new char[kChunk]);
+    qint64 used = 0;
     unsigned char *data = reinterpret_cast<unsigned char *>(buffer.get());
+    // Encrypting and decrypting are the same transform, under one AES
+    // context for the whole job.
+    Q_UNUSED(encrypting);
+    const std::unique_ptr<QELAes> aes = QELCrypto::aesFor(m_key);
     QElapsedTimer clock;
     clock.start();
     int last = 0;
@@ -146,17 +160,17 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
     int code = 0;
     for (;;) {
         const qint64 n = in.read(buffer.get(), kChunk);
+        // Only what was read needs wiping at the end (a small file fills
+        // little of the buffer).
+        used = qMax(used, n);
         if (n < 0) {
             QELLOG(Error) << "error reading file" << in.errorString();
             code = 4;
             break;
         }
         if (n > 0) {
-            const int transformed =
-                encrypting
-                    ? QELCrypto::encryptBlock(data, int(n), quint64(position), iv, m_cipher, m_key)
-                    : QELCrypto::decryptBlock(data, int(n), quint64(position), iv, m_cipher, m_key);
-            if (transformed != 0) {
+            if (!QELCrypto::blockTransform(aes.get(), data, size_t(n), quint64(position), iv,
+                                           m_cipher, m_key)) {
                 code = 4;
                 break;
             }
@@ -181,7 +195,7 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
         if (n < kChunk)
             break;
     }
-    OPENSSL_cleanse(buffer.get(), size_t(kChunk));
+    OPENSSL_cleanse(buffer.get(), size_t(used));
     if (code != 0) {
         out.cancelWriting();
         return code;

@@ -74,6 +74,15 @@ public:
     bool isCancelled() const { return m_cancel.load(); }
     int result() const { return m_result.load(); }
 
+    // Runs the job in the calling thread instead of on a thread of its own,
+    // with the same progress, errors, cancel check and result. For jobs so
+    // small that starting a thread (and, on a busy machine, waiting for it to
+    // be scheduled) costs more than the work. False, doing nothing, while a
+    // job runs on the thread.
+    bool runHere();
+    // Jobs up to this many bytes of source are worth running here.
+    static constexpr qint64 SmallJobBytes = 1024 * 1024;
+
     // The job bodies. encrypt: 0 done; 1 source not opened (QELFileAccessDeny);
     // 2 destination not opened (QELCryptToError); 3 no random IV; 4 header
     // not written, read or write error; 5 cancelled. decrypt: 0 done; 1; 2; 3

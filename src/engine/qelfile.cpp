@@ -22,12 +22,16 @@ namespace
 constexpr qint64 HeaderSize = 512;
 
 // Runs a job on the crypto worker while the GUI keeps processing events.
-void runWorker(QELCryptoThread *worker)
+void runWorker(QELCryptoThread *worker, qint64 sourceSize)
 {
     // One job at a time: a second job would take the running job's result
     // as its own.
     if (worker->isRunning())
         throw QELException(QELFile::tr("Another file is being encrypted or decrypted."));
+    // A small file is done here at once: a batch of them must not pay for a
+    // thread, and its scheduling, per file.
+    if (sourceSize >= 0 && sourceSize <= QELCryptoThread::SmallJobBytes && worker->runHere())
+        return;
     worker->start();
     // Polls every 10 ms at most, but returns as soon as the job has ended:
     // a batch of small files must not pay a fixed sleep per file.
@@ -67,8 +71,9 @@ QELFile::QELFile(QELItem *parentItem, const QString &sourcePath) : QELFile(paren
         FileUtils::makePath(QFileInfo(copy).absolutePath());
     // Dates of the source file; a bare name (the drive's new files) is not
     // looked up relative to the working folder.
-    if (QFileInfo(sourcePath).isAbsolute())
-        setDatesDirect(FileUtils::created(sourcePath), FileUtils::modified(sourcePath));
+    const QFileInfo source(sourcePath);
+    if (source.isAbsolute())
+        setSourceDates(source);
     else
         setDatesDirect(QDateTime(), QDateTime());
 }
@@ -146,7 +151,8 @@ void QELFile::encrypt(const QString &sourcePath)
 
 void QELFile::encrypt(const QString &sourcePath, QELCryptoThread *worker)
 {
-    if (!QFileInfo::exists(sourcePath))
+    const QFileInfo before(sourcePath);
+    if (!before.exists())
         throw QELException(tr("File %1 does not exist").arg(sourcePath));
     QELVault *vault = nullptr;
     if (!vaultKey(&vault)) {
@@ -168,7 +174,7 @@ void QELFile::encrypt(const QString &sourcePath, QELCryptoThread *worker)
     worker->setDestination(copy); // replaced only when the job completes
     worker->setName(slash >= 0 ? full.mid(slash) : full);
     worker->setMode(0);
-    runWorker(worker);
+    runWorker(worker, before.size());
 
     // The job's result decides, not the cancel flag: a cancel that came after
     // the job's last check found the new copy already in place.
@@ -178,9 +184,18 @@ void QELFile::encrypt(const QString &sourcePath, QELCryptoThread *worker)
         QELLOG(Error) << "encryption failed" << sourcePath << worker->result();
         throw QELException(tr("Encryption failed."));
     }
-    SetOriginalSize(quint64(FileUtils::size(sourcePath)));
+    // The look at the source taken before the job gives its size and dates.
+    SetOriginalSize(quint64(qMax<qint64>(before.size(), 0)));
     SetCurrentSize(quint64(FileUtils::size(copy)));
-    setDatesDirect(FileUtils::created(sourcePath), FileUtils::modified(sourcePath));
+    setSourceDates(before);
+}
+
+void QELFile::setSourceDates(const QFileInfo &source)
+{
+    // Many Linux file systems (or kernels) do not report a birth time.
+    const QDateTime modified = source.lastModified();
+    const QDateTime birth = source.birthTime();
+    setDatesDirect(birth.isValid() ? birth : modified, modified);
 }
 
 void QELFile::decrypt(const QString &destinationPath)
@@ -213,7 +228,8 @@ void QELFile::decrypt(const QString &destinationPath)
 void QELFile::decrypt(const QString &destinationPath, QELCryptoThread *worker)
 {
     const QString copy = getFullPhysicalFileName();
-    if (copy.isEmpty() || !QFileInfo::exists(copy))
+    const QFileInfo copyInfo(copy);
+    if (copy.isEmpty() || !copyInfo.exists())
         throw QELException(tr("Encrypted file doesn't exist."));
     QELVault *vault = nullptr;
     if (!vaultKey(&vault)) {
@@ -226,7 +242,7 @@ void QELFile::decrypt(const QString &destinationPath, QELCryptoThread *worker)
     worker->setSource(copy);
     worker->setDestination(destinationPath);
     worker->setMode(1);
-    runWorker(worker);
+    runWorker(worker, copyInfo.size());
     if (worker->result() != 0)
         throw QELException(tr("Decryption failed."));
 }

@@ -5,6 +5,7 @@
 #include "engine/qelitem.h"
 
 class QELCryptoThread;
+class QFileInfo;
 
 // A file item. Its content lives encrypted in the vault's folder, in the
 // user-file format (512-byte header, then the content), at
@@ -62,6 +63,8 @@ private:
     bool writeZeros(QFile &file, qint64 from, qint64 to, const unsigned char *iv,
                     class QELVault *vault);
     void updateSizesFromCopy(const QString &copy);
+    // Created and modified dates from a source file's (cached) metadata.
+    void setSourceDates(const QFileInfo &source);
 
     unsigned char m_iv[16] = {};
     QFile m_file;

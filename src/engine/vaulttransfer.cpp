@@ -168,8 +168,10 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QString &pa
     const QString name = FileUtils::getFileName(path);
     m_ui->setTask(formText("Encrypting..."), path);
     // Only regular files are encrypted: reading a FIFO, socket or device
-    // would wait for ever or never end.
-    if (QFileInfo::exists(path) && !FileUtils::isRegularFile(path)) {
+    // would wait for ever or never end. One look at the source serves for
+    // this and for its size (isFile() follows links, as stat does).
+    const QFileInfo source(path);
+    if (source.exists() && !source.isFile()) {
         QELLOG(Warning) << "not a regular file, skipped" << path;
         m_ui->message(TransferPrompter::Information, m_ui->windowTitle(),
                       windowText("'%1' is not a regular file and was skipped.").arg(path),
@@ -189,7 +191,7 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QString &pa
         auto *vault = static_cast<QELVault *>(v);
         MainWindowState::vaultCipher = vault->cipher;
 
-        const qint64 size = QFileInfo(path).size();
+        const qint64 size = source.size();
         const qint64 free = m_freeSpace(vault->getFullPhysicalVaultPath());
         if (size > 0 && free >= 0 && size > free) {
             m_ui->message(TransferPrompter::Information, title,

@@ -54,6 +54,7 @@ private slots:
     void readLevelIsNeverUpgraded();
     void negativeTimeoutWaits();
     void stress();
+    void firstUseFromManyThreads();
 };
 
 void TestRWLock::writerReentersForReading()
@@ -231,6 +232,39 @@ void TestRWLock::stress()
     QCOMPARE(done.loadAcquire(), threads);
     QCOMPARE(overlaps.loadAcquire(), 0);
     QVERIFY(otherCanWrite(lock));
+}
+
+void TestRWLock::firstUseFromManyThreads()
+{
+    // Fresh locks taken by several threads at the same moment: one
+    // underlying lock serves them all, so the writers still exclude each
+    // other.
+    constexpr int Threads = 6;
+    constexpr int Rounds = 50;
+    for (int round = 0; round < Rounds; ++round) {
+        RWLock lock;
+        int counter = 0; // guarded by the write level only
+        std::promise<void> go;
+        std::shared_future<void> start = go.get_future().share();
+        std::vector<std::thread> threads;
+        for (int t = 0; t < Threads; ++t) {
+            threads.emplace_back([&lock, &counter, start] {
+                start.wait();
+                for (int i = 0; i < 200; ++i) {
+                    if (!lock.tryLockForWrite(-1))
+                        return;
+                    const int seen = counter;
+                    std::this_thread::yield();
+                    counter = seen + 1;
+                    lock.unlock();
+                }
+            });
+        }
+        go.set_value();
+        for (std::thread &t : threads)
+            t.join();
+        QCOMPARE(counter, Threads * 200);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRWLock)

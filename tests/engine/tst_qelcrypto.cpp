@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "engine/qelaes.h"
 #include "engine/qelcipherprops.h"
 #include "engine/qelcrypto.h"
 #include "engine/qelkey.h"
@@ -53,6 +54,8 @@ private slots:
     void engineContinuesAcrossCalls();
     void matchesReference_data();
     void matchesReference();
+    void longRunsMatchReference_data();
+    void longRunsMatchReference();
     void blockAndLayeredTransforms();
     void blockTransformKeyBytes();
     void cipherNoneIsIdentity();
@@ -162,6 +165,53 @@ void TestQELCrypto::matchesReference()
             QCOMPARE(engine(whole, pos, iv, cipher, key, layered), data);
         }
     }
+}
+
+void TestQELCrypto::longRunsMatchReference_data()
+{
+    QTest::addColumn<quint64>("pos");
+    // A user file's content (block 32 on), a start inside a block, and a
+    // start one block short of a 2^11-block boundary high up in the counter.
+    QTest::newRow("content") << quint64(512);
+    QTest::newRow("inside a block") << quint64(512 + 16 * 33 + 5);
+    QTest::newRow("high") << ((quint64(1) << 44) - 16 + 9);
+}
+
+void TestQELCrypto::longRunsMatchReference()
+{
+    // Runs of many thousand blocks, as whole files are transformed: the
+    // engine equals the reference for both constructions and every cipher,
+    // and a prepared context used chunk by chunk equals one call.
+    QFETCH(quint64, pos);
+    const QByteArray key = randomBytes(128, 11);
+    const QELKey k = QELKey::fromBytes(key);
+    const QByteArray iv = randomBytes(8, 12);
+    const QByteArray data = randomBytes(3 * 65536 + 77, 13);
+    for (int cipher = 1; cipher <= 4; ++cipher) {
+        for (bool layered : {false, true}) {
+            const QByteArray expected = Ref::transform(data, pos, iv, cipher, key, layered);
+            QVERIFY2(engine(data, pos, iv, cipher, k, layered) == expected,
+                     qPrintable(QStringLiteral("cipher %1 layered %2").arg(cipher).arg(layered)));
+        }
+        const QByteArray expected = Ref::transform(data, pos, iv, cipher, key, false);
+        const auto aes = QELCrypto::aesFor(k);
+        QVERIFY(aes);
+        QByteArray chunked = data;
+        for (int at = 0; at < chunked.size(); at += 65536) {
+            const int n = qMin(65536, chunked.size() - at);
+            QVERIFY(QELCrypto::blockTransform(aes.get(), u(chunked) + at, size_t(n),
+                                              pos + quint64(at), cu(iv), QELCipher(cipher), k));
+        }
+        QVERIFY2(chunked == expected, qPrintable(QStringLiteral("cipher %1").arg(cipher)));
+    }
+    // No context and no cipher: unchanged; no context for a real cipher: refused.
+    QByteArray same = data;
+    QVERIFY(QELCrypto::blockTransform(nullptr, u(same), size_t(same.size()), pos, cu(iv),
+                                      QELCipherNone, QELKey::fromBytes(QByteArray())));
+    QCOMPARE(same, data);
+    QVERIFY(!QELCrypto::aesFor(QELKey::fromBytes(QByteArray(15, 'k'))));
+    QVERIFY(!QELCrypto::blockTransform(nullptr, u(same), size_t(same.size()), pos, cu(iv),
+                                       QELCipherAES512, k));
 }
 
 void TestQELCrypto::blockAndLayeredTransforms()

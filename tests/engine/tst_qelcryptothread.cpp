@@ -39,7 +39,9 @@ struct Job {
     QStringList readErrors;
     int result = -1;
 
-    Job(QELCryptoThread &worker, int mode, const QString &from, const QString &to)
+    // here: the job runs in this thread (runHere()) instead of its own.
+    Job(QELCryptoThread &worker, int mode, const QString &from, const QString &to,
+        bool here = false)
     {
         QObject context;
         QObject::connect(&worker, &QELCryptoThread::progress, &context,
@@ -51,7 +53,10 @@ struct Job {
         worker.setMode(mode);
         worker.setSource(from);
         worker.setDestination(to);
-        worker.start();
+        if (here && !worker.runHere())
+            return;
+        if (!here)
+            worker.start();
         // As the file item does: poll and process events.
         while (worker.isRunning()) {
             QThread::msleep(2);
@@ -72,6 +77,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void emptyFile();
+    void runHereMatchesThread();
     void missingSource();
     void missingDestinationFolder();
     void cancel_data();
@@ -161,6 +167,34 @@ void TestQELCryptoThread::emptyFile()
     QCOMPARE(dec.result, 0);
     QCOMPARE(dec.progress, (QList<int>{0, 100}));
     QCOMPARE(QFileInfo(dir.file("back")).size(), qint64(0));
+}
+
+void TestQELCryptoThread::runHereMatchesThread()
+{
+    // A job run in the calling thread writes the same bytes, reports the same
+    // progress and errors and ends with the same result as on its thread.
+    TestSupport::TempDir dir;
+    QELCrypto::setRandomSource(fixedRandom);
+    QELCryptoThread worker;
+    worker.setKey(QELKey(), QELCipherAES512);
+    for (int size : {0, 4096, 65537, 300000}) {
+        QVERIFY(TestSupport::writeAll(dir.file("plain"), patterned(size)));
+        const Job threaded(worker, 0, dir.file("plain"), dir.file("enc-thread"));
+        const Job here(worker, 0, dir.file("plain"), dir.file("enc-here"), true);
+        QCOMPARE(here.result, 0);
+        QCOMPARE(threaded.result, 0);
+        QCOMPARE(TestSupport::readAll(dir.file("enc-here")),
+                 TestSupport::readAll(dir.file("enc-thread")));
+        QCOMPARE(here.progress.first(), 0);
+        QCOMPARE(here.progress.last(), 100);
+        const Job back(worker, 1, dir.file("enc-here"), dir.file("back"), true);
+        QCOMPARE(back.result, 0);
+        QCOMPARE(TestSupport::readAll(dir.file("back")), patterned(size));
+    }
+    const Job missing(worker, 0, dir.file("missing"), dir.file("out"), true);
+    QCOMPARE(missing.result, 2);
+    QCOMPARE(missing.readErrors.size(), 1);
+    QVERIFY(!QFileInfo::exists(dir.file("out")));
 }
 
 void TestQELCryptoThread::missingSource()
