@@ -324,8 +324,7 @@ void NewDeviceWizard::copyFileDone()
         showWarning(text);
     };
 
-    m_journal.noteFolder(flashSettingsPath);
-    FileUtils::makePath(flashSettingsPath);
+    m_journal.makeFolder(flashSettingsPath, true);
 
     // The drive's own settings: a copy of the program started from the drive
     // finds them and does not take the drive for a new one.
@@ -342,8 +341,7 @@ void NewDeviceWizard::copyFileDone()
                              "sure that the drive can be written to, then try again."));
     }
 
-    m_journal.noteFolder(flashVaultPath);
-    QDir().mkpath(flashVaultPath);
+    m_journal.makeFolder(flashVaultPath);
     Utils::setVaultDirIcon(flashVaultPath);
 
     QELFileSystem *root = QELFileSystem::getInstance();
@@ -366,8 +364,7 @@ void NewDeviceWizard::copyFileDone()
                           .arg(flashSettingsPath));
     }
     if (!QFileInfo(localSettingsPath).isDir()) {
-        m_journal.noteFolder(localSettingsPath);
-        FileUtils::makePath(localSettingsPath);
+        m_journal.makeFolder(localSettingsPath, true);
     }
     const QString localList = localSettingsPath + QStringLiteral("/filesystem.dat");
     m_journal.noteFile(localList);
