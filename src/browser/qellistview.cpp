@@ -114,7 +114,7 @@ void QELListView::startDrag()
 {
     promisedDragStart();
     QELView::startItemDrag(this, model(), getSelectedQELItems(),
-                           [this](QDrag *drag) { execDrag(drag); });
+                           [this](QDrag *drag) { execDrag(drag); }, mainWindow);
 }
 
 QStringList QELListView::getSelectedItemNames()

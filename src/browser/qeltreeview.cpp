@@ -164,7 +164,7 @@ void QELTreeView::startDrag()
     }
     promisedDragStart();
     QELView::startItemDrag(this, model(), getSelectedQELItems(),
-                           [this](QDrag *drag) { execDrag(drag); });
+                           [this](QDrag *drag) { execDrag(drag); }, mainWindow);
     setCursor(Qt::ArrowCursor);
 }
 
