@@ -16,6 +16,7 @@
 #include "core/qellogger.h"
 #include "engine/qelitemcontainer.h"
 #include "mainwindow/mainwindowform.h"
+#include "platform/urilist.h"
 
 namespace
 {
@@ -42,10 +43,9 @@ QStringList MainWindow::clipboardLocalFiles()
     if (!data || holdsOwnItems(data) || !data->hasFormat(QLatin1String(QELItemMimeData::UriListType)))
         return {};
     QStringList paths;
-    for (const QUrl &url : data->urls()) {
-        if (!url.isLocalFile())
-            continue;
-        const QFileInfo info(url.toLocalFile());
+    for (const QString &path :
+         UriList::localFiles(data->data(QLatin1String(QELItemMimeData::UriListType)))) {
+        const QFileInfo info(path);
         if (info.exists() || info.isSymLink())
             paths << info.absoluteFilePath();
     }
