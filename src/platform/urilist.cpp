@@ -11,7 +11,9 @@ QString FixUrlEncoding(const QString &text)
     if (!host.isEmpty() && host != QLatin1String("localhost"))
         return QString();
     const QString path = url.path(QUrl::FullyDecoded);
-    if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(0)))
+    // "//" would be read back as a network share's host.
+    if (!path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1String("//")) ||
+        path.contains(QChar(0)))
         return QString();
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }

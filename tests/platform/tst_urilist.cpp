@@ -22,6 +22,7 @@ private slots:
         QTest::newRow("not a url") << "/tmp/x" << "";
         QTest::newRow("empty") << "" << "";
         QTest::newRow("utf-8 encoded") << "file:///tmp/%E6%97%A5.txt" << "file:///tmp/%E6%97%A5.txt";
+        QTest::newRow("share-like path") << "file://///tmp/" << "";
         QTest::newRow("encoded NUL") << "file:///tmp/a%00b" << "";
     }
     void fixUrlEncoding()
