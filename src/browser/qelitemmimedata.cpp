@@ -31,7 +31,13 @@ QELItemMimeData::QELItemMimeData(const QStringList &itemPaths, Purpose purpose,
     : m_paths(itemPaths), m_purpose(purpose), m_ownFormat(ownFormat), m_host(host),
       m_generation(g_generation)
 {
+    m_state->generation = m_generation;
     setData(m_ownFormat, QELView::encodeItemPaths(itemPaths));
+}
+
+bool QELItemMimeData::isWithdrawn(const Outcome &outcome)
+{
+    return outcome.generation != g_generation;
 }
 
 QStringList QELItemMimeData::formats() const

@@ -58,12 +58,16 @@ public:
         QStringList written;
         QString folder;
         QList<QUrl> urls;
+        // The withdrawal count when the offer was made (see isWithdrawn).
+        int generation = 0;
     };
     std::shared_ptr<const Outcome> outcome() const { return m_state; }
 
     // Ends every offer made so far: they give no file list from now on.
     // Called at lock and at shutdown, before the copies folder is wiped.
     static void withdrawAll();
+    // Whether withdrawAll() ran since the offer of the outcome was made.
+    static bool isWithdrawn(const Outcome &outcome);
     // The clipboard's file-manager payload for the URLs.
     static QByteArray copiedFilesPayload(const QList<QUrl> &urls);
 

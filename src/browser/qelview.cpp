@@ -514,8 +514,10 @@ bool QELView::startItemDrag(QWidget *source, QAbstractItemModel *shown,
     setDragAndDropCursor(drag, true);
     exec(drag);
     // Another program took copies: a move deletes what was written out
-    // completely, nothing else.
-    if (move && outcome->extracted && !outcome->written.isEmpty())
+    // completely, nothing else. After a lock meanwhile, which wiped the
+    // copies, nothing is deleted: the receiver may not have them yet.
+    if (move && outcome->extracted && !outcome->written.isEmpty() &&
+        !QELItemMimeData::isWithdrawn(*outcome))
         deleteMovedItems(outcome->written, host);
     return true;
 }

@@ -223,18 +223,22 @@ private slots:
     {
         QTest::addColumn<bool>("ctrlShift");
         QTest::addColumn<bool>("dropped");
-        QTest::newRow("move, dropped") << true << true;
-        QTest::newRow("copy, dropped") << false << true;
-        QTest::newRow("move, cancelled") << true << false;
+        QTest::addColumn<bool>("lockAfterDrop");
+        QTest::newRow("move, dropped") << true << true << false;
+        QTest::newRow("copy, dropped") << false << true << false;
+        QTest::newRow("move, cancelled") << true << false << false;
+        QTest::newRow("move, locked before the drag ended") << true << true << true;
     }
     // A drag out of a vault view: the receiver reads the file list of the
     // drag's data. A move deletes exactly the items written out completely
     // and saves the vault's index; an item whose copy failed stays, and so
-    // does everything after a copy or a cancelled drag.
+    // does everything after a copy, a cancelled drag or a lock that wiped
+    // the copies before the drag ended.
     void dragOut()
     {
         QFETCH(bool, ctrlShift);
         QFETCH(bool, dropped);
+        QFETCH(bool, lockAfterDrop);
         VaultFixture fx;
         QELVault *v = fx.vault("V");
         QELFile *a = fx.file(v, "a.txt", "A");
@@ -268,6 +272,8 @@ private slots:
                 QTest::keyRelease(&source, Qt::Key_A, Qt::NoModifier);
                 if (dropped)
                     received = drag->mimeData()->urls();
+                if (lockAfterDrop)
+                    QELItemMimeData::withdrawAll();
                 delete drag;
             },
             &host);
@@ -280,7 +286,7 @@ private slots:
                      QByteArray("D"));
         }
 
-        const bool moved = ctrlShift && dropped;
+        const bool moved = ctrlShift && dropped && !lockAfterDrop;
         QCOMPARE(host.commits, moved ? 1 : 0);
         QVERIFY(VaultFixture::reload(v));
         QStringList names;
