@@ -134,8 +134,8 @@ void QELItemMimeData::makeCopies() const
     if (m_host)
         m_host->setBusy(true);
     QStringList names;
-    const QStringList written =
-        QELView::extractItems(m_paths, folder, [this] { return valid(); }, &names);
+    const QStringList written = QELView::extractItems(
+        m_paths, folder, [this] { return valid(); }, &names);
     m_busy = false;
     if (m_host) {
         m_host->setBusy(false);

@@ -30,8 +30,8 @@ class QELItemMimeData : public QMimeData
     Q_OBJECT
 public:
     enum Purpose { Drag, Clipboard };
-    static const char *const UriListType;        // "text/uri-list"
-    static const char *const CopiedFilesType;    // "x-special/gnome-copied-files"
+    static const char *const UriListType;     // "text/uri-list"
+    static const char *const CopiedFilesType; // "x-special/gnome-copied-files"
 
     // A drag of the items: the program's drag format and the file list.
     explicit QELItemMimeData(const QStringList &itemPaths);

@@ -505,8 +505,8 @@ bool QELView::startItemDrag(QWidget *source, QAbstractItemModel *shown,
         paths << path;
     }
     const bool move = isMoveDrag(QGuiApplication::keyboardModifiers());
-    auto *data = new QELItemMimeData(paths, QELItemMimeData::Drag,
-                                     QLatin1String(ItemMimeType), host);
+    auto *data =
+        new QELItemMimeData(paths, QELItemMimeData::Drag, QLatin1String(ItemMimeType), host);
     // Read after the drag, which may have deleted the data by then.
     const std::shared_ptr<const QELItemMimeData::Outcome> outcome = data->outcome();
     auto *drag = new QDrag(source);

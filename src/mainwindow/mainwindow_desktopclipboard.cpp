@@ -40,7 +40,8 @@ QStringList MainWindow::clipboardLocalFiles()
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     // Only the formats of the program's own offer are looked at: reading its
     // file list would decrypt every item.
-    if (!data || holdsOwnItems(data) || !data->hasFormat(QLatin1String(QELItemMimeData::UriListType)))
+    if (!data || holdsOwnItems(data) ||
+        !data->hasFormat(QLatin1String(QELItemMimeData::UriListType)))
         return {};
     QStringList paths;
     for (const QString &path :

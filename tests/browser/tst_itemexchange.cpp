@@ -35,10 +35,7 @@ public:
     {
         return false;
     }
-    bool decryptItem(QELItem *, const QString &, bool &, const QString &) override
-    {
-        return false;
-    }
+    bool decryptItem(QELItem *, const QString &, bool &, const QString &) override { return false; }
     bool confirmFileDelete() override { return true; }
     void setBusy(bool value) override
     {
@@ -117,8 +114,8 @@ private slots:
 
         QELItemMimeData data({"V/a b.txt", "V/lost.txt", "V/Docs", "V/nothing"},
                              QELItemMimeData::Clipboard, CopyType, &host);
-        QCOMPARE(data.formats(), QStringList({"text/uri-list", "x-special/gnome-copied-files",
-                                              CopyType}));
+        QCOMPARE(data.formats(),
+                 QStringList({"text/uri-list", "x-special/gnome-copied-files", CopyType}));
         QVERIFY(data.hasUrls());
         QVERIFY(data.hasFormat("x-special/gnome-copied-files"));
         QCOMPARE(QELView::decodeItemPaths(data.data(CopyType)),
@@ -196,8 +193,7 @@ private slots:
         QVERIFY(!unused.copiesMade());
         QVERIFY(stagingFolders().isEmpty());
         // The program's own format still names the items.
-        QCOMPARE(QELView::decodeItemPaths(unused.data(QELView::ItemMimeType)),
-                 QStringList{"V/f"});
+        QCOMPARE(QELView::decodeItemPaths(unused.data(QELView::ItemMimeType)), QStringList{"V/f"});
     }
 
     void moveDecision_data()
@@ -282,8 +278,7 @@ private slots:
         QCOMPARE(received.size(), dropped ? 2 : 0);
         if (dropped) {
             QCOMPARE(TestSupport::readAll(received[0].toLocalFile()), QByteArray("A"));
-            QCOMPARE(TestSupport::readAll(received[1].toLocalFile() + "/d.txt"),
-                     QByteArray("D"));
+            QCOMPARE(TestSupport::readAll(received[1].toLocalFile() + "/d.txt"), QByteArray("D"));
         }
 
         const bool moved = ctrlShift && dropped && !lockAfterDrop;

@@ -153,9 +153,9 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(folder + "/x y.txt").constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, mode_t(0600));
         QVERIFY(VaultFixture::reload(v));
-        QCOMPARE(m_fx->contents(v), Contents({{"x y.txt", "plain x"},
-                                              {"F", "<folder>"},
-                                              {"F/inner.txt", "plain inner"}}));
+        QCOMPARE(
+            m_fx->contents(v),
+            Contents({{"x y.txt", "plain x"}, {"F", "<folder>"}, {"F/inner.txt", "plain inner"}}));
     }
 
     void lockWithdrawsTheOffer_data()
@@ -242,17 +242,17 @@ private slots:
                                               {"dest/one.txt", "one"},
                                               {"dest/dir", "<folder>"},
                                               {"dest/dir/two.txt", "two"}}));
-        QCOMPARE(TestSupport::treeListing(local),
-                 QStringList({"dir/", "dir/two.txt", "one.txt"}));
+        QCOMPARE(TestSupport::treeListing(local), QStringList({"dir/", "dir/two.txt", "one.txt"}));
     }
 
     void nothingToPaste_data()
     {
         QTest::addColumn<QList<QUrl>>("urls");
         QTest::addColumn<bool>("vaultList");
-        QTest::newRow("web address only") << QList<QUrl>{QUrl("https://example.invalid/a")} << false;
-        QTest::newRow("missing file") << QList<QUrl>{QUrl::fromLocalFile("/nonexistent/x")}
-                                      << false;
+        QTest::newRow("web address only")
+            << QList<QUrl>{QUrl("https://example.invalid/a")} << false;
+        QTest::newRow("missing file")
+            << QList<QUrl>{QUrl::fromLocalFile("/nonexistent/x")} << false;
         QTest::newRow("vault list shown") << QList<QUrl>{QUrl::fromLocalFile("LOCAL")} << true;
     }
     // Paste stays off when the list holds no local file, or where no file
@@ -272,8 +272,8 @@ private slots:
         auto *data = new QMimeData;
         data->setUrls(urls);
         QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
-        show(m_window, vaultList ? static_cast<QELItemContainer *>(QELFileSystem::getInstance())
-                                 : v);
+        show(m_window,
+             vaultList ? static_cast<QELItemContainer *>(QELFileSystem::getInstance()) : v);
         QVERIFY(!m_window->canPasteItems());
         m_window->on_actionPasteItem_triggered();
         QVERIFY(VaultFixture::reload(v));

@@ -13,17 +13,28 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("fixed");
-        QTest::newRow("encoded space") << "file:///data/a%20b" << "file:///data/a%20b";
-        QTest::newRow("web") << "http://x/y" << "";
-        QTest::newRow("unencoded space") << "file:///a b" << "";
-        QTest::newRow("localhost") << "file://localhost/tmp/x" << "file:///tmp/x";
-        QTest::newRow("other host") << "file://server/share/x" << "";
-        QTest::newRow("relative") << "file:x" << "";
-        QTest::newRow("not a url") << "/tmp/x" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("utf-8 encoded") << "file:///tmp/%E6%97%A5.txt" << "file:///tmp/%E6%97%A5.txt";
-        QTest::newRow("share-like path") << "file://///tmp/" << "";
-        QTest::newRow("encoded NUL") << "file:///tmp/a%00b" << "";
+        QTest::newRow("encoded space") << "file:///data/a%20b"
+                                       << "file:///data/a%20b";
+        QTest::newRow("web") << "http://x/y"
+                             << "";
+        QTest::newRow("unencoded space") << "file:///a b"
+                                         << "";
+        QTest::newRow("localhost") << "file://localhost/tmp/x"
+                                   << "file:///tmp/x";
+        QTest::newRow("other host") << "file://server/share/x"
+                                    << "";
+        QTest::newRow("relative") << "file:x"
+                                  << "";
+        QTest::newRow("not a url") << "/tmp/x"
+                                   << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("utf-8 encoded") << "file:///tmp/%E6%97%A5.txt"
+                                       << "file:///tmp/%E6%97%A5.txt";
+        QTest::newRow("share-like path") << "file://///tmp/"
+                                         << "";
+        QTest::newRow("encoded NUL") << "file:///tmp/a%00b"
+                                     << "";
     }
     void fixUrlEncoding()
     {
@@ -44,8 +55,8 @@ private slots:
             << QByteArray("# comment\r\n\r\nhttps://example.invalid/x\r\nfile:///a b\r\nfile:///"
                           "ok\r\n")
             << QStringList({"/ok"});
-        QTest::newRow("stops at NUL") << QByteArray("file:///a\n\0file:///b\n", 21)
-                                      << QStringList({"/a"});
+        QTest::newRow("stops at NUL")
+            << QByteArray("file:///a\n\0file:///b\n", 21) << QStringList({"/a"});
         QTest::newRow("utf-8") << QByteArray("file:///tmp/%E6%97%A5.txt\r\n")
                                << QStringList({QString::fromUtf8("/tmp/\xe6\x97\xa5.txt")});
         QTest::newRow("empty") << QByteArray() << QStringList();
