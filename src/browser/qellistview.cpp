@@ -113,8 +113,8 @@ void QELListView::execDrag(QDrag *drag)
 void QELListView::startDrag()
 {
     promisedDragStart();
-    QELView::startItemDrag(this, model(), getSelectedQELItems(),
-                           [this](QDrag *drag) { execDrag(drag); });
+    QELView::startItemDrag(
+        this, model(), getSelectedQELItems(), [this](QDrag *drag) { execDrag(drag); }, mainWindow);
 }
 
 QStringList QELListView::getSelectedItemNames()

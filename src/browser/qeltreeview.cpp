@@ -163,8 +163,8 @@ void QELTreeView::startDrag()
         return;
     }
     promisedDragStart();
-    QELView::startItemDrag(this, model(), getSelectedQELItems(),
-                           [this](QDrag *drag) { execDrag(drag); });
+    QELView::startItemDrag(
+        this, model(), getSelectedQELItems(), [this](QDrag *drag) { execDrag(drag); }, mainWindow);
     setCursor(Qt::ArrowCursor);
 }
 

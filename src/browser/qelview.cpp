@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include "browser/browserhost.h"
 #include "browser/iconprovider.h"
 #include "browser/qelfilesystemmodel.h"
 #include "browser/qelfilesystemtreemodel.h"
@@ -19,6 +20,7 @@
 #include "engine/qelfilesystem.h"
 #include "engine/qelitemcontainer.h"
 #include "engine/qelvault.h"
+#include "platform/copyprogresswindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,42 +38,24 @@ namespace
 QMutex g_sinkMutex;
 QELView::ProgressSink g_sink;
 
-// The stand-in copy-progress window; lives on the GUI thread.
-QPointer<QProgressDialog> g_window;
-
+// The copy-progress window, whose functions hand their work to the GUI
+// thread.
 void showProgress(int event, const QString &label, double percent)
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || !qobject_cast<QApplication *>(app))
-        return;
-    QMetaObject::invokeMethod(
-        app,
-        [event, label, percent] {
-            if (!g_window) {
-                g_window = new QProgressDialog;
-                g_window->setWindowTitle(QCoreApplication::translate("MainWindowClass", "Copying"));
-                g_window->setCancelButton(nullptr);
-                g_window->setRange(0, 1000);
-                g_window->setMinimumDuration(0);
-            }
-            switch (event) {
-            case QELView::ProgressOpen:
-                g_window->setValue(0);
-                g_window->show();
-                break;
-            case QELView::ProgressLabel:
-                g_window->setLabelText(
-                    QCoreApplication::translate("QELView", "Copying File '%1'").arg(label));
-                break;
-            case QELView::ProgressValue:
-                g_window->setValue(int(percent * 10));
-                break;
-            default:
-                g_window->close();
-                break;
-            }
-        },
-        Qt::QueuedConnection);
+    switch (event) {
+    case QELView::ProgressOpen:
+        launchProgressWindow();
+        break;
+    case QELView::ProgressLabel:
+        setupProgressLabel(label.toUtf8().constData());
+        break;
+    case QELView::ProgressValue:
+        setupProgressbar(percent);
+        break;
+    default:
+        closeProgressWindow();
+        break;
+    }
 }
 
 void progress(int event, const QString &label = QString(), double percent = 0)
@@ -147,30 +131,7 @@ bool extract(QELItem *item, const QString &folderPath)
 // for saving and refreshes the views.
 void deleteExtracted(const QStringList &paths)
 {
-    auto work = [paths] {
-        for (const QString &path : paths) {
-            QELItem *item = QELFileSystem::getInstance()->findItemByPath(path);
-            if (!item || path.isEmpty())
-                continue;
-            auto *container = qobject_cast<QELItemContainer *>(item->parent);
-            if (!container)
-                continue;
-            QELLOG(Debug) << "moving item " << path;
-            QELItem *vault = nullptr;
-            const bool inVault = container->getVault(&vault) == 0 && vault;
-            try {
-                container->deleteItem(item->GetDisplayName());
-            } catch (QELException &e) {
-                QELLOG(Error) << e.message();
-                continue;
-            }
-            if (inVault) {
-                auto *v = static_cast<QELVault *>(vault);
-                v->setSaveNeeded();
-                emit v->vaultRefresh(container);
-            }
-        }
-    };
+    auto work = [paths] { QELView::deleteMovedItems(paths, nullptr); };
     QCoreApplication *app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread())
         QMetaObject::invokeMethod(app, work, Qt::QueuedConnection);
@@ -351,28 +312,43 @@ void QELView::setProgressSink(ProgressSink sink)
     g_sink = std::move(sink);
 }
 
-bool QELView::dropItemsAtPath(void *items, const QString &folderPath, bool copy)
+QStringList QELView::extractItems(const QStringList &paths, const QString &folderPath,
+                                  const std::function<bool()> &keepGoing, QStringList *names)
 {
-    const QStringList paths = items ? *static_cast<const QStringList *>(items) : QStringList();
     progress(ProgressOpen);
     QStringList extracted;
     const int n = paths.size();
     for (int i = 0; i < n; ++i) {
+        if (keepGoing && !keepGoing())
+            break;
         const QString &path = paths.at(i);
         QELItem *item =
             path.isEmpty() ? nullptr : QELFileSystem::getInstance()->findItemByPath(path);
         if (item && item->GetClassID() != 7) {
-            progress(ProgressLabel, item->GetDisplayName());
-            if (extractFileAtPath(item, folderPath))
+            const QString name = item->GetDisplayName();
+            progress(ProgressLabel, name);
+            // The decryption runs the event loop: the item may be gone
+            // afterwards, and only a complete copy counts.
+            if (extractFileAtPath(item, folderPath) && (!keepGoing || keepGoing())) {
                 extracted << path;
+                if (names)
+                    *names << name;
+            }
         } else {
             QELLOG(Error) << "item not found" << path;
         }
         progress(ProgressValue, QString(), (i + 1) * 100.0 / n);
     }
+    progress(ProgressClose);
+    return extracted;
+}
+
+bool QELView::dropItemsAtPath(void *items, const QString &folderPath, bool copy)
+{
+    const QStringList paths = items ? *static_cast<const QStringList *>(items) : QStringList();
+    const QStringList extracted = extractItems(paths, folderPath);
     if (!copy && !extracted.isEmpty())
         deleteExtracted(extracted);
-    progress(ProgressClose);
     return true;
 }
 
@@ -460,8 +436,57 @@ QELFileSystemModel *QELView::contentsModel(QAbstractItemModel *shown)
     return QELFileSystemModel::getInstance(nullptr);
 }
 
+bool QELView::isMoveDrag(Qt::KeyboardModifiers atStart)
+{
+    return (atStart & Qt::ControlModifier) && (atStart & Qt::ShiftModifier);
+}
+
+void QELView::deleteMovedItems(const QStringList &paths, BrowserHost *host)
+{
+    QList<QPointer<QELItemContainer>> changed;
+    for (const QString &path : paths) {
+        QELItem *item =
+            path.isEmpty() ? nullptr : QELFileSystem::getInstance()->findItemByPath(path);
+        if (!item)
+            continue;
+        auto *container = qobject_cast<QELItemContainer *>(item->parent);
+        if (!container)
+            continue;
+        QELLOG(Debug) << "moving item " << path;
+        QELItem *vault = nullptr;
+        const bool inVault = container->getVault(&vault) == 0 && vault;
+        try {
+            container->deleteItem(item->GetDisplayName());
+        } catch (QELException &e) {
+            QELLOG(Error) << e.message();
+            continue;
+        }
+        if (inVault) {
+            auto *v = static_cast<QELVault *>(vault);
+            v->setSaveNeeded();
+            if (!changed.contains(container))
+                changed << container;
+        }
+    }
+    for (const QPointer<QELItemContainer> &container : qAsConst(changed)) {
+        if (!container)
+            continue;
+        if (host) {
+            // Writes the vault's index, so the deleted items are gone from
+            // it on disk as well, and refreshes the views.
+            host->onFileSystemChanged(container);
+            host->syncDirView();
+        } else {
+            QELItem *vault = nullptr;
+            if (container->getVault(&vault) == 0 && vault)
+                emit static_cast<QELVault *>(vault)->vaultRefresh(container);
+        }
+    }
+}
+
 bool QELView::startItemDrag(QWidget *source, QAbstractItemModel *shown,
-                            const QList<QELItem *> &items, const std::function<void(QDrag *)> &exec)
+                            const QList<QELItem *> &items, const std::function<void(QDrag *)> &exec,
+                            BrowserHost *host)
 {
     if (items.isEmpty())
         return false;
@@ -479,9 +504,20 @@ bool QELView::startItemDrag(QWidget *source, QAbstractItemModel *shown,
         }
         paths << path;
     }
+    const bool move = isMoveDrag(QGuiApplication::keyboardModifiers());
+    auto *data =
+        new QELItemMimeData(paths, QELItemMimeData::Drag, QLatin1String(ItemMimeType), host);
+    // Read after the drag, which may have deleted the data by then.
+    const std::shared_ptr<const QELItemMimeData::Outcome> outcome = data->outcome();
     auto *drag = new QDrag(source);
-    drag->setMimeData(new QELItemMimeData(paths));
+    drag->setMimeData(data);
     setDragAndDropCursor(drag, true);
     exec(drag);
+    // Another program took copies: a move deletes what was written out
+    // completely, nothing else. After a lock meanwhile, which wiped the
+    // copies, nothing is deleted: the receiver may not have them yet.
+    if (move && outcome->extracted && !outcome->written.isEmpty() &&
+        !QELItemMimeData::isWithdrawn(*outcome))
+        deleteMovedItems(outcome->written, host);
     return true;
 }

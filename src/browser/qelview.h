@@ -7,6 +7,9 @@
 #include <QUrl>
 #include <functional>
 
+#include <Qt>
+
+class BrowserHost;
 class QAbstractItemModel;
 class QAbstractItemView;
 class QDrag;
@@ -62,9 +65,22 @@ public:
     // Starts a drag of vault items from the view: nothing while the vault
     // list is shown or for an item whose path cannot be carried. 'exec'
     // runs the drag. True when a drag was made.
+    // Another program that takes the drop receives decrypted copies, made
+    // when it asks for them. With Ctrl and Shift held when the drag starts
+    // it is a move: once the drag has ended, the items whose copy was
+    // written completely are deleted from their vaults and the vaults'
+    // indexes saved through 'host' (when given); the others stay.
     static bool startItemDrag(QWidget *source, QAbstractItemModel *shown,
                               const QList<QELItem *> &items,
-                              const std::function<void(QDrag *)> &exec);
+                              const std::function<void(QDrag *)> &exec,
+                              BrowserHost *host = nullptr);
+    // Whether a drag out of the program moves, from the keys held when it
+    // started (those held at the drop do not count).
+    static bool isMoveDrag(Qt::KeyboardModifiers atStart);
+    // Deletes the vault items named by their full paths, then saves and
+    // refreshes each container through the host (without one: marks the
+    // vaults for saving). GUI thread only.
+    static void deleteMovedItems(const QStringList &paths, BrowserHost *host);
 
     // What the details and icon views of vault items do alike.
     // After the view's own press handling: a left press remembers where it
@@ -98,6 +114,13 @@ public:
     // Whether an item name can be used as a file name inside a folder.
     static bool isSafeItemName(const QString &name);
 
+    // Writes the items named by their full paths into the folder, in order,
+    // reporting to the progress sink; stops before an item once keepGoing
+    // (when given) says no. Returns the paths (and, in 'names', the display
+    // names) of the items written completely.
+    static QStringList extractItems(const QStringList &paths, const QString &folderPath,
+                                    const std::function<bool()> &keepGoing = {},
+                                    QStringList *names = nullptr);
     // Extracts the items named by their full paths (a QStringList that the
     // caller owns, passed as 'items') into the folder. When not copying, the
     // items that were extracted completely are then deleted from their

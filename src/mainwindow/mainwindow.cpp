@@ -28,6 +28,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Vantrel") + QChar(0x2122));
     connect(ui->passwordHint, &QPushButton::clicked, this, &MainWindow::showPasswordHint,
             Qt::UniqueConnection);
+    // Exchange with other programs through the clipboard.
+    watchSystemClipboard();
 }
 
 // The destructor is in mainwindow_shutdown.cpp, init() in mainwindow_startup.cpp.

@@ -326,6 +326,23 @@ public:
     // command that would start another one stops there.
     bool refuseWhileTransferring() override;
 
+    // --- exchange with other programs through the clipboard
+    // (mainwindow_desktopclipboard.cpp)
+    // The local files and folders (absolute paths) that another program put
+    // on the clipboard as a file list; empty while it holds vault items of
+    // this program, whose file list is never read here.
+    static QStringList clipboardLocalFiles();
+    // Whether Paste would encrypt such files into the current container.
+    bool canPasteLocalFiles() const;
+    // Encrypts them into the current container, as a drop of local files.
+    void pasteLocalFiles();
+    // Ends every offer of copies made so far and takes the program's own
+    // offer off the clipboard (lock and shutdown); with keepItemPaths the
+    // clipboard keeps the items' paths for Paste inside the program.
+    void withdrawClipboardOffer(bool keepItemPaths = false);
+    // Keeps Paste in step with what other programs put on the clipboard.
+    void watchSystemClipboard();
+
     // The process-wide login state (MainWindow::key, MainWindow::mountType,
     // ...) is inherited from MainWindowState.
 

@@ -12,6 +12,7 @@
 
 #include "browser/itemmoverules.h"
 #include "browser/qelbrowsefolderdialog.h"
+#include "browser/qelitemmimedata.h"
 #include "browser/qelview.h"
 #include "core/qelexception.h"
 #include "core/qellogger.h"
@@ -67,7 +68,7 @@ bool MainWindow::canPasteItems() const
 {
     const QStringList paths = clipboardItemPaths();
     if (paths.isEmpty())
-        return false;
+        return canPasteLocalFiles();
     auto *target = qobject_cast<QELItemContainer *>(getCurrentItem());
     if (!target || target->GetClassID() == 1 || target->GetClassID() == 7 || !target->canAddFile())
         return false;
@@ -97,8 +98,9 @@ void putOnClipboard(MainWindow *window, bool cut)
         }
         paths << path;
     }
-    auto *data = new QMimeData;
-    data->setData(QLatin1String(cut ? CutType : CopyType), QELView::encodeItemPaths(paths));
+    // Other programs find decrypted copies, made when they ask.
+    auto *data = new QELItemMimeData(paths, QELItemMimeData::Clipboard,
+                                     QLatin1String(cut ? CutType : CopyType), window);
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
     window->form()->actionPasteItem->setEnabled(window->canPasteItems());
 }
@@ -253,6 +255,11 @@ void MainWindow::on_actionPasteItem_triggered()
 {
     stopTimeOut();
     if (!canPasteItems() || refuseWhileTransferring()) {
+        startTimeOut();
+        return;
+    }
+    if (clipboardItemPaths().isEmpty()) {
+        pasteLocalFiles();
         startTimeOut();
         return;
     }

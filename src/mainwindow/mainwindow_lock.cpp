@@ -73,6 +73,8 @@ void MainWindow::on_actionLock_triggered()
         fileWatcher->removeWatchingFiles();
     // No copy of a vault key stays behind the login page.
     selectedVaultKey = QELKey::fromBytes(QByteArray());
+    // Other programs get nothing more of the vaults from the clipboard.
+    withdrawClipboardOffer(true);
     QELFileWatcher::wipeCopiesFolder();
     ui->actionDetails->setEnabled(false);
     ui->actionList->setEnabled(false);

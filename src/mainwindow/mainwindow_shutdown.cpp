@@ -27,6 +27,9 @@ MainWindow::~MainWindow()
 void MainWindow::shutdown()
 {
     QELLOG(Debug) << "Application shutdown";
+    // A clipboard manager asks for every format when the owner quits: the
+    // offer goes first, so no vault item is decrypted on the way out.
+    withdrawClipboardOffer();
 
     // No more input watching, drive ticks or volume events while the vaults
     // go.

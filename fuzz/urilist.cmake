@@ -1,0 +1,1 @@
+vantrel_fuzz_target(urilist SOURCES ${_src}/platform/urilist.cpp)
