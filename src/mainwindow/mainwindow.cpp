@@ -28,7 +28,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Vantrel") + QChar(0x2122));
     connect(ui->passwordHint, &QPushButton::clicked, this, &MainWindow::showPasswordHint,
             Qt::UniqueConnection);
-    // Exchange with other programs through the clipboard.
+    // Exchange with other programs through the clipboard; nothing is
+    // remembered from an earlier window.
+    rememberClipboardItems({}, false);
     watchSystemClipboard();
 }
 

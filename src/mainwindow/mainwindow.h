@@ -304,6 +304,8 @@ public:
     bool canPasteItems() const;
     // The full paths on the clipboard and whether they were cut.
     static QStringList clipboardItemPaths(bool *cut = nullptr);
+    // The items Paste finds while the clipboard is empty (set at lock).
+    static void rememberClipboardItems(const QStringList &paths, bool cut);
     // Test seam: while set, the name dialogs of New Folder and Rename ask
     // this function (false: cancelled).
     using NameAsker = std::function<bool(const QString &label, const QString &start,
@@ -338,7 +340,7 @@ public:
     void pasteLocalFiles();
     // Ends every offer of copies made so far and takes the program's own
     // offer off the clipboard (lock and shutdown); with keepItemPaths the
-    // clipboard keeps the items' paths for Paste inside the program.
+    // window remembers the items for Paste after the next login.
     void withdrawClipboardOffer(bool keepItemPaths = false);
     // Keeps Paste in step with what other programs put on the clipboard.
     void watchSystemClipboard();

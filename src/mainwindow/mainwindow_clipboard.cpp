@@ -42,13 +42,32 @@ void MainWindow::setFolderPicker(FolderPicker picker)
     folderPicker = std::move(picker);
 }
 
+// The items of the last Copy or Cut while the system clipboard no longer
+// holds them: a lock takes them off the clipboard (other programs must not
+// read even their names meanwhile), and Paste after the next login still
+// finds them, as long as nothing else was put on the clipboard.
+namespace
+{
+QStringList rememberedPaths;
+bool rememberedCut = false;
+} // namespace
+
+void MainWindow::rememberClipboardItems(const QStringList &paths, bool cut)
+{
+    rememberedPaths = paths;
+    rememberedCut = cut;
+}
+
 QStringList MainWindow::clipboardItemPaths(bool *cut)
 {
     if (cut)
         *cut = false;
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!data)
-        return {};
+    if (!data || data->formats().isEmpty()) {
+        if (cut)
+            *cut = rememberedCut;
+        return rememberedPaths;
+    }
     QByteArray payload;
     if (data->hasFormat(QLatin1String(CopyType))) {
         payload = data->data(QLatin1String(CopyType));
@@ -99,6 +118,7 @@ void putOnClipboard(MainWindow *window, bool cut)
         paths << path;
     }
     // Other programs find decrypted copies, made when they ask.
+    MainWindow::rememberClipboardItems({}, false);
     auto *data = new QELItemMimeData(paths, QELItemMimeData::Clipboard,
                                      QLatin1String(cut ? CutType : CopyType), window);
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
@@ -276,6 +296,7 @@ void MainWindow::on_actionPasteItem_triggered()
     } else {
         transferItems(paths, target, false, tr("Copying  file..."), tr("Copying Item..."), false);
         // A copied set is pasted once.
+        rememberClipboardItems({}, false);
         QGuiApplication::clipboard()->setMimeData(new QMimeData, QClipboard::Clipboard);
     }
     startTimeOut();

@@ -100,15 +100,13 @@ void MainWindow::withdrawClipboardOffer(bool keepItemPaths)
         qobject_cast<const QELItemMimeData *>(clipboard->mimeData(QClipboard::Clipboard));
     if (!offer)
         return;
-    if (!keepItemPaths) {
-        clipboard->clear(QClipboard::Clipboard);
-        return;
-    }
     // Paste inside the program after the next login still finds the items
-    // by their paths; other programs find no file list any more.
-    auto *paths = new QMimeData;
-    paths->setData(offer->ownFormat(), QELView::encodeItemPaths(offer->itemPaths()));
-    clipboard->setMimeData(paths, QClipboard::Clipboard);
+    // (kept by the window, not on the clipboard); other programs find
+    // nothing of them.
+    bool cut = false;
+    const QStringList paths = clipboardItemPaths(&cut);
+    rememberClipboardItems(keepItemPaths ? paths : QStringList(), keepItemPaths && cut);
+    clipboard->clear(QClipboard::Clipboard);
 }
 
 void MainWindow::watchSystemClipboard()

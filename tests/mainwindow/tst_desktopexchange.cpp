@@ -164,8 +164,9 @@ private slots:
         QTest::newRow("copies made") << true;
         QTest::newRow("never read") << false;
     }
-    // At lock the clipboard gives other programs nothing more and the
-    // copies are gone; Paste inside the program keeps the paths.
+    // At lock the clipboard is emptied (other programs find not even the
+    // items' names) and the copies are gone; Paste inside the program after
+    // the next login still finds the items.
     void lockWithdrawsTheOffer()
     {
         QFETCH(bool, readBefore);
@@ -186,9 +187,7 @@ private slots:
         m_window->on_actionLock_triggered();
         m_window->onCrytoWorkerCompleted();
         const QMimeData *data = clipboardData();
-        QVERIFY(!data->hasFormat("text/uri-list"));
-        QVERIFY(!data->hasFormat("x-special/gnome-copied-files"));
-        QVERIFY(data->urls().isEmpty());
+        QVERIFY(!data || data->formats().isEmpty());
         QVERIFY(stagingFolders().isEmpty());
         if (readBefore)
             QVERIFY(!QFileInfo::exists(copy));

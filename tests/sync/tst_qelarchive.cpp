@@ -389,14 +389,20 @@ private slots:
             vaults << v;
         }
         vaults[2]->setLoaded(false);
+        QList<QUuid> ids;
+        for (QELVault *v : vaults)
+            ids << v->GetId();
+        // The browser page: the program is unlocked.
+        w.form()->centralStackedWidget->setCurrentIndex(1);
         w.form()->actionArchive->setEnabled(true);
         w.form()->actionArchive->trigger();
         // The window counts the runs as busy until they end.
         QVERIFY(w.busy());
         QTRY_VERIFY(!w.busy());
+        QCOMPARE(QELFileSystem::getInstance()->getItemCount(), 3);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(QFileInfo::exists(MainWindowState::makeArchivePath(MainWindowState::backupPath,
-                                                                        vaults[i]->GetId())),
+            QCOMPARE(QFileInfo::exists(
+                         MainWindowState::makeArchivePath(MainWindowState::backupPath, ids[i])),
                      i < 2);
     }
 
