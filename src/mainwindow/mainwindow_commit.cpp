@@ -149,6 +149,8 @@ void MainWindow::updateView(QELItemContainer *container)
 {
     if (!container || container->GetClassID() == 7)
         container = QELFileSystem::getInstance();
+    if (!vaultModel)
+        vaultModel = QELFileSystemModel::getInstance(this);
     // Search results give way to the vault contents.
     if (vaultModel && ui->treeView->model() != vaultModel)
         restoreContentsModel();

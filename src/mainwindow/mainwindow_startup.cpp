@@ -217,16 +217,6 @@ int MainWindow::init()
             &MainWindow::showHeaderContextMenu, Qt::UniqueConnection);
     connect(vaultModel, &QELFileSystemModel::modelSorted, this, &MainWindow::onModelSorted,
             Qt::UniqueConnection);
-    // The column toggles' check marks follow the columns shown.
-    const QList<QPair<QAction *, int>> columns = {{ui->actionShowName, 0},
-                                                 {ui->actionShowType, 1},
-                                                 {ui->actionShowDateModified, 2},
-                                                 {ui->actionShowDateCreated, 3},
-                                                 {ui->actionShowOriginalSize, 4}};
-    for (const auto &column : columns) {
-        column.first->setCheckable(true);
-        column.first->setChecked(!ui->treeView->isColumnHidden(column.second));
-    }
 
     // The local file list.
     localFileModel = new LocalFileSystemModel(this);
@@ -278,6 +268,17 @@ int MainWindow::init()
     } forget{firstRun};
 
     readSettings();
+    // The column toggles' check marks follow the columns shown (as the
+    // settings restored them).
+    const QList<QPair<QAction *, int>> columns = {{ui->actionShowName, 0},
+                                                 {ui->actionShowType, 1},
+                                                 {ui->actionShowDateModified, 2},
+                                                 {ui->actionShowDateCreated, 3},
+                                                 {ui->actionShowOriginalSize, 4}};
+    for (const auto &column : columns) {
+        column.first->setCheckable(true);
+        column.first->setChecked(!ui->treeView->isColumnHidden(column.second));
+    }
     // Hook: the update schedule (autoCheckUpdate) runs here.
     backupPath = makeBackupPath(backupLocation);
     setLanguage();
