@@ -150,7 +150,7 @@ int MainWindow::askOwnQuestion(QMessageBox::Icon icon, const QString &title, con
 {
     if (messageResponder)
         return messageResponder(icon, title, text, {yesLabel, noLabel}) == 0 ? QMessageBox::Yes
-                                                                            : QMessageBox::Cancel;
+                                                                             : QMessageBox::Cancel;
     QELMessageBox box(icon, title, text, QMessageBox::NoButton, nullptr,
                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     QPushButton *yes = box.addButton(QMessageBox::Yes);
@@ -183,8 +183,8 @@ void MainWindow::activateVault(QELVault *vault)
             startTimeOut();
             return;
         }
-        const QString title = QStringLiteral("%1 - %2")
-                                  .arg(QStringLiteral("Vantrel") + QChar(0x2122), tr("Load Vault"));
+        const QString title = QStringLiteral("%1 - %2").arg(
+            QStringLiteral("Vantrel") + QChar(0x2122), tr("Load Vault"));
         const int answer = askOwnQuestion(
             QMessageBox::Question, title,
             tr("The vault's location is accessible but the vault could not be loaded. Do you "

@@ -85,8 +85,8 @@ void MainWindow::on_fsTreeView_clicked(const QModelIndex &index)
         a->setEnabled(false);
     clearVaultSelections();
 
-    const int count = ui->fsTreeView->hasFocus() ? ui->fsTreeView->getSelectedModelIndexes().size()
-                                                 : 0;
+    const int count =
+        ui->fsTreeView->hasFocus() ? ui->fsTreeView->getSelectedModelIndexes().size() : 0;
     const bool listed = !list->rootPath.isEmpty();
     ui->actionLocalRenameItem->setVisible(listed);
     ui->actionLocalDeleteItem->setVisible(listed);
@@ -189,6 +189,9 @@ QMenu *MainWindow::buildLocalMenu()
 void MainWindow::localShowContextMenu(const QPoint &point)
 {
     stopTimeOut();
+    // A right click works in the local pane as a left click does.
+    if (LocalFileSystemModel *list = listOf(ui))
+        activePaneModel = list;
     std::unique_ptr<QMenu> menu(buildLocalMenu());
     menu->exec(ui->fsTreeView->viewport()->mapToGlobal(point));
     startTimeOut();
@@ -200,8 +203,8 @@ void MainWindow::on_actionLocalRenameItem_triggered()
     // Only for the local list the user works in.
     if (!list || activePaneModel != list)
         return;
-    const QModelIndexList selected =
-        ui->fsTreeView->selectionModel() ? ui->fsTreeView->selectionModel()->selectedIndexes()
+    const QModelIndexList selected = ui->fsTreeView->selectionModel()
+                                         ? ui->fsTreeView->selectionModel()->selectedIndexes()
                                          : QModelIndexList();
     QList<QFileInfo> entries;
     int lastRow = -1;
@@ -262,8 +265,7 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
                    : tr("Are you sure you want to permanently delete this file?");
         text += QStringLiteral("\n") + info.fileName();
     } else {
-        text = tr("Are you sure you want to permanently delete these %1 items?")
-                   .arg(paths.size());
+        text = tr("Are you sure you want to permanently delete these %1 items?").arg(paths.size());
     }
     const int answer = showMessage(QMessageBox::Question, windowTitle(), text,
                                    {formText(" Yes "), formText(" No ")});

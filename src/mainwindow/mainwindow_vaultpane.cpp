@@ -157,6 +157,7 @@ void MainWindow::ChangeDefaultView()
 {
     const bool details = ui->actionDetails->isChecked();
     const bool list = ui->actionList->isChecked();
+    vaultOpened = false;
     showIconMode();
     if (details) {
         ui->actionDetails->setChecked(true);
@@ -176,7 +177,6 @@ void MainWindow::ChangeDefaultView()
 
 void MainWindow::showIconMode()
 {
-    vaultOpened = false;
     ui->actionThumbnail->setChecked(true);
     ui->actionDetails->setChecked(false);
     ui->actionList->setChecked(false);

@@ -57,9 +57,9 @@ DocumentLauncher::Result DocumentLauncher::openDefault(const QString &path)
     bool known = false;
     for (const QString &type : types) {
         QByteArray out;
-        const int status = run(QStringLiteral("xdg-mime"),
-                               {QStringLiteral("query"), QStringLiteral("default"), type}, true,
-                               &out);
+        const int status =
+            run(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), type}, true, &out);
         // Without the query tool nothing can be told: xdg-open decides.
         if (status < 0 || (status == 0 && !out.trimmed().isEmpty())) {
             known = true;
@@ -199,8 +199,7 @@ QStringList DocumentLauncher::execArguments(const QString &exec, const QString &
                 current += code;
             } else if (isFileFieldCode(code)) {
                 usedPath = true;
-                if (current.isEmpty() &&
-                    (i + 1 == exec.size() || exec.at(i + 1).isSpace()))
+                if (current.isEmpty() && (i + 1 == exec.size() || exec.at(i + 1).isSpace()))
                     wholePath = true;
                 else
                     current += path;

@@ -156,8 +156,8 @@ private:
         QTreeView *view = ui()->fsTreeView;
         view->selectionModel()->clearSelection();
         for (const QString &name : names)
-            view->selectionModel()->select(localRow(view, name), QItemSelectionModel::Select |
-                                                                     QItemSelectionModel::Rows);
+            view->selectionModel()->select(localRow(view, name),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
     VaultFixture *m_fx = nullptr;
@@ -224,11 +224,9 @@ void TestNavigation::history_data()
     // Steps "what:position:shown container", what is open:<name> (a
     // double-click in the contents), back, forward or home.
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("vault, back, forward")
-        << QStringList{"open:V:1:V", "back:0:", "forward:1:V"};
-    QTest::newRow("vault and folder, back and forward twice")
-        << QStringList{"open:V:1:V",    "open:F:2:V/F",   "back:1:V",
-                       "back:0:",       "forward:1:V",    "forward:2:V/F"};
+    QTest::newRow("vault, back, forward") << QStringList{"open:V:1:V", "back:0:", "forward:1:V"};
+    QTest::newRow("vault and folder, back and forward twice") << QStringList{
+        "open:V:1:V", "open:F:2:V/F", "back:1:V", "back:0:", "forward:1:V", "forward:2:V/F"};
     QTest::newRow("the same folder again: one entry")
         << QStringList{"open:V:1:V", "open:F:2:V/F", "back:1:V", "open:F:1:V/F"};
     QTest::newRow("home keeps the history")
@@ -309,12 +307,12 @@ void TestNavigation::vaultActivation_data()
         << "no index" << true << 1 << "repair the vault" << false << false << false;
     QTest::newRow("index missing, repair accepted")
         << "no index" << true << 0 << "repair the vault" << true << true << true;
-    QTest::newRow("wrong key: no message") << "wrong key" << true << 0 << "" << false << false
-                                           << false;
-    QTest::newRow("unloaded: loaded and shown") << "unloaded" << true << 0 << "" << false << true
-                                                << true;
-    QTest::newRow("loaded: shown without reload") << "loaded" << true << 0 << "" << false << true
-                                                  << true;
+    QTest::newRow("wrong key: no message")
+        << "wrong key" << true << 0 << "" << false << false << false;
+    QTest::newRow("unloaded: loaded and shown")
+        << "unloaded" << true << 0 << "" << false << true << true;
+    QTest::newRow("loaded: shown without reload")
+        << "loaded" << true << 0 << "" << false << true << true;
 }
 
 void TestNavigation::vaultActivation()
@@ -403,8 +401,8 @@ void TestNavigation::searchAndOpenHits()
         names << QELFileSystemModel::itemOfIndex(hits->index(row, 0))->GetDisplayName();
     names.sort();
     QCOMPARE(names, QStringList({"REcipe", "Report.txt", "Reviews", "readme"}));
-    for (QAction *a : {ui()->actionAdd_Files, ui()->actionNew_Folder,
-                       ui()->actionAdd_Existing_Vault})
+    for (QAction *a :
+         {ui()->actionAdd_Files, ui()->actionNew_Folder, ui()->actionAdd_Existing_Vault})
         QVERIFY(!a->isEnabled());
     QVERIFY(!ui()->treeView->dragEnabled() && !ui()->listView->dragEnabled());
 
@@ -466,8 +464,8 @@ void TestNavigation::openInProgram()
     QCOMPARE(FileUtils::setModificationTime(one, first->GetModifiedDate().addSecs(60)), 0);
     m_window->openedCopiesWatcher()->on_fileChanged(one);
     QVERIFY(VaultFixture::reload(v));
-    QCOMPARE(m_fx->contents(v), Contents({{name, "edited"}, {"F", "<folder>"},
-                                          {"F/" + name, "two"}}));
+    QCOMPARE(m_fx->contents(v),
+             Contents({{name, "edited"}, {"F", "<folder>"}, {"F/" + name, "two"}}));
 
     auto *again = static_cast<QELFile *>(v->getItem("/" + name));
     show(v);
@@ -559,7 +557,7 @@ void TestNavigation::openFailures()
         names << v->getItemAt(i)->GetName();
     names.sort();
     QCOMPARE(names, !earlierCopy && answer == 0 ? QStringList{"kept.txt"}
-                                                 : QStringList({"gone.txt", "kept.txt"}));
+                                                : QStringList({"gone.txt", "kept.txt"}));
 }
 
 // --------------------------------------------------- modes, columns, menus
@@ -576,8 +574,8 @@ void TestNavigation::viewModes_data()
     QTest::newRow("icons in a vault") << "icons" << false << 1 << int(QListView::IconMode) << 48;
     QTest::newRow("details at the vault list")
         << "details" << true << 1 << int(QListView::IconMode) << 48;
-    QTest::newRow("list at the vault list") << "list" << true << 1 << int(QListView::IconMode)
-                                            << 48;
+    QTest::newRow("list at the vault list")
+        << "list" << true << 1 << int(QListView::IconMode) << 48;
 }
 
 // Each mode shows its page and keeps its check mark (the vault list is
@@ -654,9 +652,8 @@ void TestNavigation::columnToggles()
         QVERIFY(ui()->treeView->columnWidth(c.second) > 1);
     }
     std::unique_ptr<QMenu> header(m_window->buildHeaderMenu());
-    QCOMPARE(entries(header.get()),
-             QStringList({"actionShowDateModified", "actionShowDateCreated",
-                          "actionShowOriginalSize"}));
+    QCOMPARE(entries(header.get()), QStringList({"actionShowDateModified", "actionShowDateCreated",
+                                                 "actionShowOriginalSize"}));
 }
 
 void TestNavigation::contextMenus_data()
@@ -686,8 +683,8 @@ void TestNavigation::contextMenus()
     m_fx->file(v, "a", "A");
     m_fx->file(v, "b", "B");
     MainWindowState::backupPath = m_fx->path() + "/backups";
-    const QString archiveFolder = MainWindowState::makeArchivePath(MainWindowState::backupPath,
-                                                                   v->GetId());
+    const QString archiveFolder =
+        MainWindowState::makeArchivePath(MainWindowState::backupPath, v->GetId());
     if (archive)
         QVERIFY(QDir().mkpath(archiveFolder));
     // The archive path of another vault selected last must not count.
@@ -701,13 +698,26 @@ void TestNavigation::contextMenus()
     ui()->actionRestoreItem->setVisible(true);
 
     std::unique_ptr<QMenu> menu(m_window->buildContentsMenu());
-    QStringList expected = {"actionOpenInFinder", "-", "actionCopyItem", "actionCutItem",
-                            "actionPasteItem", "actionMoveItem", "-", "actionBackupVault",
-                            "actionRestoreItem", "actionAdd_Files", "actionAddSyncPeer",
-                            "actionDecrypt_File", "-"};
+    QStringList expected = {"actionOpenInFinder",
+                            "-",
+                            "actionCopyItem",
+                            "actionCutItem",
+                            "actionPasteItem",
+                            "actionMoveItem",
+                            "-",
+                            "actionBackupVault",
+                            "actionRestoreItem",
+                            "actionAdd_Files",
+                            "actionAddSyncPeer",
+                            "actionDecrypt_File",
+                            "-"};
     if (newVault)
         expected << "actionNew_Vault";
-    expected << "actionNew_Folder" << "-" << "actionRenameItem" << "-" << "actionDeleteItem"
+    expected << "actionNew_Folder"
+             << "-"
+             << "actionRenameItem"
+             << "-"
+             << "actionDeleteItem"
              << "actionVaultProperty";
     QCOMPARE(entries(menu.get()), expected);
     QCOMPARE(ui()->actionRestoreItem->isVisible(), restore >= 0);
@@ -716,10 +726,9 @@ void TestNavigation::contextMenus()
     QVERIFY(ui()->actionDeleteItem->isVisible());
 
     std::unique_ptr<QMenu> tree(m_window->buildDirViewMenu());
-    QCOMPARE(entries(tree.get()),
-             QStringList({"actionCopyItem", "actionCutItem", "actionPasteItem", "-",
-                          "actionNew_Folder", "actionRenameItem", "actionMoveItem",
-                          "actionDeleteItem"}));
+    QCOMPARE(entries(tree.get()), QStringList({"actionCopyItem", "actionCutItem", "actionPasteItem",
+                                               "-", "actionNew_Folder", "actionRenameItem",
+                                               "actionMoveItem", "actionDeleteItem"}));
 }
 
 // ------------------------------------------------------------ local pane
@@ -804,7 +813,8 @@ void TestNavigation::localRename_data()
     const QStringList untouched = {"a.txt", "b.txt", "dir/"};
     const QString exists = "An item with the name you specified already exists.";
     const QString refused = "contains characters that are not allowed";
-    QTest::newRow("free name") << "c.txt" << "" << QStringList({"b.txt", "c.txt", "dir/"});
+    QTest::newRow("free name") << "c.txt"
+                               << "" << QStringList({"b.txt", "c.txt", "dir/"});
     QTest::newRow("another entry's name") << "b.txt" << exists << untouched;
     QTest::newRow("unchanged") << "a.txt" << exists << untouched;
     QTest::newRow("parent folder") << "../x" << refused << untouched;
@@ -836,14 +846,13 @@ void TestNavigation::localRename()
     QCOMPARE(m_boxes.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QVERIFY2(m_boxes.first().contains(message), qPrintable(m_boxes.first()));
-    QCOMPARE(TestSupport::treeListing(m_fx->path() + "/local"),
-             [&] {
-                 QStringList out{"shown/"};
-                 for (const QString &e : after)
-                     out << "shown/" + e;
-                 out.sort();
-                 return out;
-             }());
+    QCOMPARE(TestSupport::treeListing(m_fx->path() + "/local"), [&] {
+        QStringList out{"shown/"};
+        for (const QString &e : after)
+            out << "shown/" + e;
+        out.sort();
+        return out;
+    }());
     QCOMPARE(model->rowCount(), after.size());
 }
 
@@ -853,8 +862,7 @@ void TestNavigation::localDelete_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("one folder") << QStringList{"dir"} << 0
-                                << "permanently delete this folder?\ndir"
+    QTest::newRow("one folder") << QStringList{"dir"} << 0 << "permanently delete this folder?\ndir"
                                 << QStringList({"a.txt", "b.txt", "c.txt"});
     QTest::newRow("one file") << QStringList{"a.txt"} << 0 << "delete this file?\na.txt"
                               << QStringList({"b.txt", "c.txt", "dir/", "dir/in.txt"});

@@ -74,10 +74,12 @@ void TestDocumentLauncher::execArguments_data()
     QTest::addColumn<QStringList>("expected");
     const QString p = kAwkward;
     QTest::newRow("file code alone") << "gedit %U" << QStringList{"gedit", p};
-    QTest::newRow("no field code: path appended") << "vlc --started" << QStringList{"vlc", "--started", p};
+    QTest::newRow("no field code: path appended")
+        << "vlc --started" << QStringList{"vlc", "--started", p};
     QTest::newRow("quoted program with blanks")
         << "\"/opt/My App/bin/app\" --new %f" << QStringList{"/opt/My App/bin/app", "--new", p};
-    QTest::newRow("code inside an argument") << "app --file=%f" << QStringList{"app", "--file=" + p};
+    QTest::newRow("code inside an argument")
+        << "app --file=%f" << QStringList{"app", "--file=" + p};
     QTest::newRow("other codes dropped") << "app %i %c %k %F" << QStringList{"app", p};
     QTest::newRow("percent escape") << "app 100%% %f" << QStringList{"app", "100%", p};
     QTest::newRow("escaped quote in quotes")
@@ -103,8 +105,8 @@ void TestDocumentLauncher::desktopEntryExec_data()
         << QByteArray("# c\n[Desktop Action New]\nExec=other\n[Desktop Entry]\nType=Application\n"
                       "Exec=edit %F\n[Desktop Action Two]\nExec=two\n")
         << "edit %F";
-    QTest::newRow("string escapes") << QByteArray("[Desktop Entry]\nExec=a\\sb \\\\\"x\\\\\"\n")
-                                    << "a b \\\"x\\\"";
+    QTest::newRow("string escapes")
+        << QByteArray("[Desktop Entry]\nExec=a\\sb \\\\\"x\\\\\"\n") << "a b \\\"x\\\"";
     QTest::newRow("a link, not an application")
         << QByteArray("[Desktop Entry]\nType=Link\nExec=edit\n") << QString();
     QTest::newRow("hidden") << QByteArray("[Desktop Entry]\nHidden=true\nExec=edit\n") << QString();
@@ -126,16 +128,16 @@ void TestDocumentLauncher::openDefault_data()
     QTest::addColumn<int>("openStatus");
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("opened");
-    QTest::newRow("own type known") << QStringList{"text/plain"} << 0 << 0
-                                    << int(DocumentLauncher::Opened) << true;
+    QTest::newRow("own type known")
+        << QStringList{"text/plain"} << 0 << 0 << int(DocumentLauncher::Opened) << true;
     QTest::newRow("a parent type known") << QStringList{"application/octet-stream"} << 0 << 0
                                          << int(DocumentLauncher::Opened) << true;
-    QTest::newRow("nothing known") << QStringList{} << 0 << 0
-                                   << int(DocumentLauncher::NoApplication) << false;
-    QTest::newRow("no query tool") << QStringList{} << -1 << 0 << int(DocumentLauncher::Opened)
-                                   << true;
-    QTest::newRow("opener missing") << QStringList{"*"} << 0 << -1
-                                    << int(DocumentLauncher::Failed) << true;
+    QTest::newRow("nothing known")
+        << QStringList{} << 0 << 0 << int(DocumentLauncher::NoApplication) << false;
+    QTest::newRow("no query tool")
+        << QStringList{} << -1 << 0 << int(DocumentLauncher::Opened) << true;
+    QTest::newRow("opener missing")
+        << QStringList{"*"} << 0 << -1 << int(DocumentLauncher::Failed) << true;
 }
 
 void TestDocumentLauncher::openDefault()
