@@ -353,6 +353,15 @@ void MainWindow::openInOtherProgram(const QString &path, const QString &name)
         WaitCursor wait(this);
         result = DocumentLauncher::openDefault(path);
     }
+    if (result == DocumentLauncher::Failed) {
+        // Without the desktop's opener nothing would happen at all.
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The document [%1] could not be opened: the desktop's program for opening "
+                       "documents (xdg-open) could not be started.")
+                        .arg(name),
+                    {formText("OK")});
+        return;
+    }
     if (result != DocumentLauncher::NoApplication)
         return;
 

@@ -142,6 +142,18 @@ private:
                 out << s;
         return out;
     }
+    // The recording launcher: xdg-mime knows a default application while
+    // m_knowsApplication is set; every start succeeds.
+    void recordStarts()
+    {
+        DocumentLauncher::setRunner(
+            [this](const QString &program, const QStringList &arguments, bool, QByteArray *output) {
+                m_started.append({program, arguments});
+                if (program == QLatin1String("xdg-mime") && output && m_knowsApplication)
+                    *output = "org.example.Viewer.desktop\n";
+                return 0;
+            });
+    }
     LocalFileSystemModel *localList(const QString &folder)
     {
         auto *model = new LocalFileSystemModel(m_window);
@@ -194,13 +206,7 @@ void TestNavigation::init()
                 return m_answer(text, labels);
             return labels.size() == 1 ? 0 : -1;
         });
-    DocumentLauncher::setRunner(
-        [this](const QString &program, const QStringList &arguments, bool, QByteArray *output) {
-            m_started.append({program, arguments});
-            if (program == QLatin1String("xdg-mime") && output && m_knowsApplication)
-                *output = "org.example.Viewer.desktop\n";
-            return 0;
-        });
+    recordStarts();
     QELItemContainer::setDelayedRemover([](const QString &path) { QFile::remove(path); });
 }
 
@@ -747,6 +753,14 @@ void TestNavigation::localNavigation()
     QCOMPARE(opened().size(), 1);
     QCOMPARE(opened().first().arguments, QStringList{base + "/sub dir/inner.txt"});
     QCOMPARE(m_window->activePane(), static_cast<QAbstractItemModel *>(model));
+    QVERIFY(m_boxes.isEmpty());
+    // Without the desktop's opener the user is told, not left waiting.
+    DocumentLauncher::setRunner(
+        [](const QString &, const QStringList &, bool, QByteArray *) { return -1; });
+    m_window->on_fsTreeView_doubleClicked(localRow(ui()->fsTreeView, "inner.txt"));
+    QCOMPARE(boxes("could not be opened"), 1);
+    m_boxes.clear();
+    recordStarts();
     m_window->on_actionBrowseComputer_triggered();
     QCOMPARE(model->rootPath, QString("/"));
 
