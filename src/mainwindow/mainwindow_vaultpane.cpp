@@ -40,8 +40,16 @@ void MainWindow::on_dirView_clicked(const QModelIndex &index)
     QELItem *item = QELFileSystemTreeModel::getInstance(this)->itemFromIndex(index);
     try {
         if (item && item->GetClassID() != 3) {
-            if (auto *folder = qobject_cast<QELItemContainer *>(item))
+            if (auto *folder = qobject_cast<QELItemContainer *>(item)) {
+                // The key of the vault shown is the one later commands use.
+                QELItem *owner = nullptr;
+                if (folder->getVault(&owner) == 0)
+                    if (auto *vault = qobject_cast<QELVault *>(owner)) {
+                        vaultCipher = vault->cipher;
+                        selectedVaultKey = vault->key;
+                    }
                 updateView(folder);
+            }
         } else if (auto *vault = qobject_cast<QELVault *>(item)) {
             if (!vault->isLoaded())
                 loadVaultForView(vault);

@@ -16,11 +16,13 @@
 
 #include "browser/localfilesystemmodel.h"
 #include "browser/qelfilesystemmodel.h"
+#include "browser/qelfilesystemtreemodel.h"
 #include "browser/qelfilewatcher.h"
 #include "browser/qelsearchmodel.h"
 #include "browser/vaultfixture.h"
 #include "core/fileutils.h"
 #include "dialogs/dialogsession.h"
+#include "engine/qelcontainerio.h"
 #include "engine/qelitemcontainer.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowform.h"
@@ -85,6 +87,8 @@ private slots:
     void vaultActivation_data();
     void vaultActivation();
     void searchAndOpenHits();
+    void folderTreeClick_data();
+    void folderTreeClick();
 
     void openInProgram();
     void openWithoutDefaultApplication_data();
@@ -430,6 +434,88 @@ void TestNavigation::searchAndOpenHits()
     QCOMPARE(ui()->treeView->model()->objectName(), QString("QELFileSystemModel"));
     QCOMPARE(shown(), QString("V/Reviews"));
     QVERIFY(ui()->actionAdd_Files->isEnabled());
+}
+
+void TestNavigation::folderTreeClick_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::newRow("loaded vault") << "loaded"
+                                  << ""
+                                  << "V";
+    QTest::newRow("unloaded vault: loaded first") << "unloaded"
+                                                  << ""
+                                                  << "V";
+    QTest::newRow("folder") << "folder"
+                            << ""
+                            << "V/F";
+    QTest::newRow("wrong key: not shown, no message") << "wrong key"
+                                                      << ""
+                                                      << "W";
+    QTest::newRow("damaged index: the error is shown")
+        << "damaged"
+        << "could not be loaded, it may be located on another computer or the "
+           "original vault file has been manually removed. The error is: "
+        << "W";
+}
+
+// A click in the vault folder tree shows the vault or folder (loading a
+// vault first, with the key of that vault taken over); a vault that cannot
+// be loaded leaves the shown container as it was. The tree is re-selected
+// after a sort.
+void TestNavigation::folderTreeClick()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, message);
+    QFETCH(QString, shownAfter);
+    QELVault *w = m_fx->vault("W");
+    QELVault *v = m_fx->vault("V", TestSupport::patternKey(5));
+    QELItemContainer *f = m_fx->folder(v, "F");
+    m_fx->file(f, "a", "A");
+    QCOMPARE(v->save(), 0);
+    QCOMPARE(w->save(), 0);
+    if (state != "loaded" && state != "folder") {
+        v->setLoaded(false);
+        v->removeAll();
+    }
+    const QELKey rightKey = v->key;
+    if (state == "wrong key")
+        v->key = TestSupport::patternKey(77);
+    if (state == "damaged")
+        QVERIFY(QELContainerIO::write(v->getVaultIdxFileName(), v->cipher, v->key, "not an index")
+                    .ok());
+    QELFileSystemTreeModel *tree = QELFileSystemTreeModel::getInstance(m_window);
+    tree->setTreeView(ui()->dirView);
+    ui()->dirView->setModel(tree);
+    tree->setRootItem(QELFileSystem::getInstance());
+    show(w);
+
+    QModelIndex index;
+    for (int row = 0; row < tree->rowCount(); ++row)
+        if (tree->itemFromIndex(tree->index(row, 0)) == v)
+            index = tree->index(row, 0);
+    QVERIFY(index.isValid());
+    if (state == "folder") {
+        ui()->dirView->expand(index);
+        index = tree->index(0, 0, index);
+    }
+    m_window->on_dirView_clicked(index);
+
+    QCOMPARE(m_boxes.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QVERIFY2(m_boxes.first().contains(message), qPrintable(m_boxes.first()));
+    QCOMPARE(shown(), shownAfter);
+    QVERIFY(m_window->navigationHistory().isEmpty());
+    if (shownAfter != "W") {
+        QVERIFY(m_window->selectedVaultKeyCopy() == rightKey);
+        // After a sort the shown container is selected in the tree again.
+        QELFileSystemModel::getInstance(nullptr)->sort(0, Qt::DescendingOrder);
+        m_window->onModelSorted();
+        QCOMPARE(tree->itemFromIndex(ui()->dirView->currentIndex())->GetFullDisplayPath(),
+                 shownAfter);
+    }
+    v->key = rightKey;
 }
 
 // ------------------------------------------------------ opening a file
