@@ -25,6 +25,7 @@ class MainWindowForm;
 class QCloseEvent;
 class QELCryptoThread;
 class QELExpiredDate;
+class QELFile;
 class QELFileSystemModel;
 class QELFileWatcher;
 class QELItem;
@@ -33,6 +34,7 @@ class QELProgressDialog;
 class QELVault;
 class QFileSystemModel;
 class QLockFile;
+class QMenu;
 class QModelIndex;
 class QProgressDialog;
 class QTimer;
@@ -380,6 +382,33 @@ public:
     QString unpackedPackageFolder() const { return unpackedFolder; }
     bool quitRequested() const { return updateQuit; }
 
+    // --- window navigation (mainwindow_activation.cpp, mainwindow_vaultpane.cpp,
+    // mainwindow_localpane.cpp)
+    // Puts the vault contents model back on both contents views while they
+    // show search results, and shows the displayed container again.
+    void showFileSystemView();
+    // Decrypts the vault file to its private copy, watches the copy and opens
+    // it in the program the desktop associates with its type.
+    void openFileInEditor(QELFile *file);
+    // The folder tree of the local pane selects the folder the list shows.
+    void syncLocalDirView();
+    QStringList navigationHistory() const { return history ? *history : QStringList(); }
+    int historyPosition() const { return historyIndex; }
+    LocalFileSystemModel *localListModel() const { return localFileModel; }
+    // The context menus, built anew and not yet shown (the caller owns them).
+    QMenu *buildContentsMenu();
+    QMenu *buildDirViewMenu();
+    QMenu *buildHeaderMenu();
+    QMenu *buildLocalMenu();
+    // Test seam: while set, the application chooser asks this function (an
+    // empty path: cancelled).
+    using ApplicationChooser = std::function<QString()>;
+    static void setApplicationChooser(ApplicationChooser chooser);
+    // Rebuilds a vault's index from its encrypted files; true when it ran.
+    // Unset, a vault without index cannot be repaired from here.
+    using VaultRepairer = std::function<bool(QELVault *vault)>;
+    static void setVaultRepairer(VaultRepairer repairer);
+
 signals:
     void appLocked();
     void updateDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
@@ -486,6 +515,35 @@ private:
     // Tool actions: the Options dialog's reset of the delete confirmation.
     bool deleteConfirmReset = false;
     static ProgramStarter programStarter;
+    // --- window navigation: activation, the vault pane, the local pane
+    void on_treeView_doubleClicked(const QModelIndex &index);
+    void on_listView_doubleClicked(const QModelIndex &index);
+    void on_listView_clicked(const QModelIndex &index);
+    void on_dirView_clicked(const QModelIndex &index);
+    void on_actionMoveBack_triggered();
+    void on_actionMoveForward_triggered();
+    void on_actionMoveHome_triggered();
+    void qSearchLed_textChanged(const QString &text);
+    void onModelSorted();
+    void on_actionDetails_triggered();
+    void on_actionList_triggered();
+    void on_actionShowName_triggered();
+    void on_actionShowType_triggered();
+    void on_actionShowDateModified_triggered();
+    void on_actionShowDateCreated_triggered();
+    void on_actionShowOriginalSize_triggered();
+    void showHeaderContextMenu(const QPoint &point);
+    void showContextMenu(const QPoint &point);
+    void showDirViewContextMenu(const QPoint &point);
+    void on_fsDirView_clicked(const QModelIndex &index);
+    void on_fsTreeView_clicked(const QModelIndex &index);
+    void on_fsTreeView_doubleClicked(const QModelIndex &index);
+    void on_actionBrowseDesktop_triggered();
+    void on_actionBrowseMyDocuments_triggered();
+    void on_actionBrowseComputer_triggered();
+    void localShowContextMenu(const QPoint &point);
+    void on_actionLocalRenameItem_triggered();
+    void on_actionLocalDeleteItem_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -637,6 +695,34 @@ private:
     bool wizardDownload = false;
     bool updateQuit = false;
     QString unpackedFolder;
+
+    // Window navigation.
+    // Appends the path unless it is the last entry; the position follows.
+    void addToHistory(const QString &path);
+    // Shows the vault or folder in the checked Details or List mode.
+    void showContainerInMode(QELItemContainer *container);
+    void activateVault(QELVault *vault);
+    // Loads the vault and connects it; false (after the message) when the
+    // load threw.
+    bool loadVaultForView(QELVault *vault);
+    // The contents model back on both views, with drags and drops on.
+    void restoreContentsModel();
+    // Opens a local file in its default program, asking for a program when
+    // the desktop knows none; 'name' is what the question shows.
+    void openInOtherProgram(const QString &path, const QString &name);
+    bool confirmOpeningProgram(const QString &path);
+    // The question box of its own, closed by the lock: QMessageBox::Yes or
+    // another answer.
+    int askOwnQuestion(QMessageBox::Icon icon, const QString &title, const QString &text,
+                       const QString &yesLabel, const QString &noLabel);
+    void toggleColumn(QAction *action, int column);
+    // Details mode without touching the inactivity timer (updateView).
+    void applyDetailsMode();
+    // The icon presentation of the contents (Icons checked), timer untouched.
+    void showIconMode();
+    void clearVaultSelections();
+    static ApplicationChooser applicationChooser;
+    static VaultRepairer vaultRepairer;
 };
 
 // The interface language tables (languageList, languageListShort) are

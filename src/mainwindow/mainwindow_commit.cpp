@@ -143,27 +143,17 @@ QList<QELItem *> MainWindow::selectedItems() const
     return vaultItemsOf(view);
 }
 
-void MainWindow::ChangeDefaultView()
-{
-    ui->listView->setViewMode(QListView::IconMode);
-    ui->qelViewStackedWidget->setCurrentIndex(1);
-    statusBar()->clearMessage();
-    ui->lblVaultStatus->hide();
-}
+// ChangeDefaultView is with the view modes (mainwindow_vaultpane.cpp).
 
 void MainWindow::updateView(QELItemContainer *container)
 {
     if (!container || container->GetClassID() == 7)
         container = QELFileSystem::getInstance();
+    if (!vaultModel)
+        vaultModel = QELFileSystemModel::getInstance(this);
     // Search results give way to the vault contents.
-    if (vaultModel && ui->treeView->model() != vaultModel) {
-        ui->treeView->setModel(vaultModel);
-        ui->listView->setModel(vaultModel);
-        for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
-                                        static_cast<QAbstractItemView *>(ui->listView)})
-            connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                    &MainWindow::qelSelectionChanged, Qt::UniqueConnection);
-    }
+    if (vaultModel && ui->treeView->model() != vaultModel)
+        restoreContentsModel();
     shownRoot = container;
     if (vaultModel)
         vaultModel->setRootItem(container);
@@ -171,7 +161,10 @@ void MainWindow::updateView(QELItemContainer *container)
 
     if (container->GetClassID() != 7)
         updateVaultStats(container);
-    // Hook: a ticked Details mode is applied to the new root here.
+    // A ticked Details mode applies to the new root (the vault list stays
+    // icons).
+    if (ui->actionDetails->isChecked())
+        applyDetailsMode();
     ui->treeView->setFocus(Qt::OtherFocusReason);
 }
 

@@ -185,8 +185,8 @@ int MainWindow::init()
     ui->dirView->header()->setStretchLastSection(true);
     ui->dirView->setSortingEnabled(false);
     ui->dirView->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Hook: the context menus of the views and the header, and the model's
-    // modelSorted(), go to the item operations' slots.
+    connect(ui->dirView, &QWidget::customContextMenuRequested, this,
+            &MainWindow::showDirViewContextMenu, Qt::UniqueConnection);
 
     // The vault contents in the details and the list view.
     vaultModel = QELFileSystemModel::getInstance(this);
@@ -207,6 +207,16 @@ int MainWindow::init()
     ui->treeView->header()->setSectionsClickable(true);
     ui->treeView->header()->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->listView->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The context menus of the contents views and the header; the folder
+    // tree is rebuilt and re-selected after each sort of the contents.
+    connect(ui->treeView, &QWidget::customContextMenuRequested, this,
+            &MainWindow::showContextMenu, Qt::UniqueConnection);
+    connect(ui->listView, &QWidget::customContextMenuRequested, this,
+            &MainWindow::showContextMenu, Qt::UniqueConnection);
+    connect(ui->treeView->header(), &QWidget::customContextMenuRequested, this,
+            &MainWindow::showHeaderContextMenu, Qt::UniqueConnection);
+    connect(vaultModel, &QELFileSystemModel::modelSorted, this, &MainWindow::onModelSorted,
+            Qt::UniqueConnection);
 
     // The local file list.
     localFileModel = new LocalFileSystemModel(this);
@@ -219,6 +229,9 @@ int MainWindow::init()
     ui->fsTreeView->header()->resizeSection(4, 60);
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
     localFileModel->setRootPath(QStringLiteral("/"));
+    ui->fsTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->fsTreeView, &QWidget::customContextMenuRequested, this,
+            &MainWindow::localShowContextMenu, Qt::UniqueConnection);
 
     QELStickManager::update();
     dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -255,6 +268,17 @@ int MainWindow::init()
     } forget{firstRun};
 
     readSettings();
+    // The column toggles' check marks follow the columns shown (as the
+    // settings restored them).
+    const QList<QPair<QAction *, int>> columns = {{ui->actionShowName, 0},
+                                                 {ui->actionShowType, 1},
+                                                 {ui->actionShowDateModified, 2},
+                                                 {ui->actionShowDateCreated, 3},
+                                                 {ui->actionShowOriginalSize, 4}};
+    for (const auto &column : columns) {
+        column.first->setCheckable(true);
+        column.first->setChecked(!ui->treeView->isColumnHidden(column.second));
+    }
     autoCheckUpdate();
     // An update installed at start-up ends this run.
     if (quitRequested())
@@ -313,7 +337,8 @@ int MainWindow::init()
         QThreadPool::globalInstance()->setMaxThreadCount(kMinimumPoolThreads);
 
     setWindowTitle(productTitle());
-    // Hook: the search box connects to the search here.
+    connect(ui->qSearchLed, &QLineEdit::textChanged, this, &MainWindow::qSearchLed_textChanged,
+            Qt::UniqueConnection);
     passwordReminder();
 
     prepareToolbarAndLoginPage();

@@ -41,6 +41,7 @@ void show(MainWindow *w, QELItemContainer *container)
     QTreeView *view = w->form()->treeView;
     if (view->model() != model)
         view->setModel(model);
+    w->form()->qelViewStackedWidget->setCurrentIndex(0);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QTranslator>
+#include <QAction>
 #include <QTreeView>
 
 #include "core/qelsettings.h"
@@ -53,6 +54,7 @@ private slots:
     void defaultsWithoutSettings();
     void storedValuesAreRead();
     void layoutWrittenAndReadBack();
+    void columnChoicesKeptAcrossRestart();
     void checkUpdateSchedule_data();
     void checkUpdateSchedule();
     void secondWriteWithNothingMovedWritesNothing();
@@ -167,6 +169,32 @@ void tst_mainwindowsettings::layoutWrittenAndReadBack()
     again.init();
     QCOMPARE(again.form()->mainSplitter->saveState(), mainState);
     QCOMPARE(again.form()->computerSplitter->saveState(), compState);
+}
+
+// Columns hidden or shown with the column toggles come back after a
+// restart, and so do the toggles' check marks.
+void tst_mainwindowsettings::columnChoicesKeptAcrossRestart()
+{
+    {
+        MainWindow w;
+        w.init();
+        MainWindowForm *ui = w.form();
+        QVERIFY(ui->actionShowDateModified->isChecked());
+        QVERIFY(!ui->actionShowType->isChecked());
+        ui->actionShowDateModified->trigger();
+        ui->actionShowType->trigger();
+        QVERIFY(ui->treeView->isColumnHidden(2));
+        QVERIFY(!ui->treeView->isColumnHidden(1));
+        w.writeSettings();
+    }
+    MainWindow again;
+    again.init();
+    MainWindowForm *ui = again.form();
+    QVERIFY(ui->treeView->isColumnHidden(2));
+    QVERIFY(!ui->treeView->isColumnHidden(1));
+    QVERIFY(!ui->actionShowDateModified->isChecked());
+    QVERIFY(ui->actionShowType->isChecked());
+    QVERIFY(ui->actionShowName->isChecked());
 }
 
 void tst_mainwindowsettings::checkUpdateSchedule_data()

@@ -1,0 +1,1 @@
+vantrel_fuzz_target(desktopentry SOURCES ${_src}/platform/documentlauncher.cpp)
