@@ -515,6 +515,8 @@ private:
     // Tool actions: the Options dialog's reset of the delete confirmation.
     bool deleteConfirmReset = false;
     static ProgramStarter programStarter;
+
+public slots:
     // --- window navigation: activation, the vault pane, the local pane
     void on_treeView_doubleClicked(const QModelIndex &index);
     void on_listView_doubleClicked(const QModelIndex &index);
