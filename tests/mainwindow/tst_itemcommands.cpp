@@ -26,42 +26,16 @@
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/vaultstatus.h"
 #include "support/testsupport.h"
+#include "support/windowviews.h"
+
+using WindowViews::selectItems;
+using WindowViews::show;
 
 using TestSupport::makeFile;
 using TestSupport::readAll;
 
 namespace
 {
-// Shows the container in the window's details view through the vault
-// contents model, as the window does.
-void show(MainWindow *w, QELItemContainer *container)
-{
-    QELFileSystemModel *model = QELFileSystemModel::getInstance(nullptr);
-    model->setRootItem(container);
-    QTreeView *view = w->form()->treeView;
-    if (view->model() != model)
-        view->setModel(model);
-    w->form()->qelViewStackedWidget->setCurrentIndex(0);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-}
-
-// Selects the rows of the items in the details view (whole rows).
-void selectItems(MainWindow *w, const QList<QELItem *> &items)
-{
-    QTreeView *view = w->form()->treeView;
-    QAbstractItemModel *model = view->model();
-    view->selectionModel()->clearSelection();
-    for (QELItem *item : items) {
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, 0);
-            if (QELFileSystemModel::itemOfIndex(index) == item)
-                view->selectionModel()->select(index, QItemSelectionModel::Select |
-                                                          QItemSelectionModel::Rows);
-        }
-    }
-}
-
 } // namespace
 
 class TestItemCommands : public QObject

@@ -25,6 +25,10 @@
 #include "mainwindow/mainwindowform.h"
 #include "mainwindow/vaultfolderremoval.h"
 #include "support/testsupport.h"
+#include "support/windowviews.h"
+
+using WindowViews::selectItems;
+using WindowViews::show;
 
 using TestSupport::makeFile;
 using TestSupport::readAll;
@@ -32,34 +36,6 @@ using Contents = QMap<QString, QByteArray>;
 
 namespace
 {
-void show(MainWindow *w, QELItemContainer *container)
-{
-    QELFileSystemModel *model = QELFileSystemModel::getInstance(nullptr);
-    model->setRootItem(container);
-    QTreeView *view = w->form()->treeView;
-    if (view->model() != model)
-        view->setModel(model);
-    w->form()->qelViewStackedWidget->setCurrentIndex(0);
-    view->selectionModel()->clearSelection();
-}
-
-void selectItems(MainWindow *w, const QList<QELItem *> &items)
-{
-    QTreeView *view = w->form()->treeView;
-    QAbstractItemModel *model = view->model();
-    view->selectionModel()->clearSelection();
-    for (QELItem *item : items) {
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, 0);
-            if (QELFileSystemModel::itemOfIndex(index) == item) {
-                view->selectionModel()->select(index, QItemSelectionModel::Select |
-                                                          QItemSelectionModel::Rows);
-                view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-            }
-        }
-    }
-}
-
 // The encrypted copies of the files below an item.
 QStringList copiesOf(QELItem *item)
 {
