@@ -45,8 +45,8 @@ QDateTime StoredDate::readDateTime(QDataStream &in, bool *damaged)
     bool bad = false;
     const QDate date = readDate(in, &bad);
     quint32 ms = 0;
-    qint8 spec = 0;
-    in >> ms >> spec;
+    qint8 timeSpec = 0;
+    in >> ms >> timeSpec;
     if (in.status() != QDataStream::Ok)
         return QDateTime();
 
@@ -61,10 +61,10 @@ QDateTime StoredDate::readDateTime(QDataStream &in, bool *damaged)
     }
 
     QDateTime result;
-    switch (spec) {
+    switch (timeSpec) {
     case Qt::LocalTime:
     case Qt::UTC:
-        result = QDateTime(date, time, Qt::TimeSpec(spec));
+        result = QDateTime(date, time, Qt::TimeSpec(timeSpec));
         break;
     case Qt::OffsetFromUTC: {
         qint32 offset = 0;

@@ -256,7 +256,7 @@ void TestQELItemTree::recordBytes()
     expected += QByteArray::fromHex("6ba7b8109dad11d180b400c04fd430c8"
                                     "0000000102030405"
                                     "0000000000000007");
-    // QDateTime at 5.4: Julian day (qint64), ms of day (quint32), spec (0 local).
+    // QDateTime at 5.4: Julian day (qint64), ms of day (quint32), time spec (0 local).
     const QByteArray date = QByteArray::fromHex("0000000000257c54") // 2456660
                             + QByteArray::fromHex("00a8888e")       // 11045006 ms
                             + QByteArray::fromHex("00");

@@ -286,8 +286,8 @@ void TestQELVault::damagedDates_data()
     QTest::newRow("UTC") << day + noon + QByteArray::fromHex("01") << false;
     QTest::newRow("offset +1h") << day + noon + QByteArray::fromHex("0200000e10") << false;
     QTest::newRow("null") << QByteArray::fromHex("8000000000000000ffffffff00") << true;
-    QTest::newRow("spec byte 0x7f") << day + noon + QByteArray::fromHex("7f") << true;
-    QTest::newRow("spec byte 0xff") << day + noon + QByteArray::fromHex("ff") << true;
+    QTest::newRow("time-spec byte 0x7f") << day + noon + QByteArray::fromHex("7f") << true;
+    QTest::newRow("time-spec byte 0xff") << day + noon + QByteArray::fromHex("ff") << true;
     QTest::newRow("25 hours") << day + QByteArray::fromHex("055d4a8000") << true;
     QTest::newRow("offset of 3 days") << day + noon + QByteArray::fromHex("020003f480") << true;
     QTest::newRow("Julian day far out")
