@@ -429,7 +429,11 @@ void tst_mainwindow::retranslation()
     w.init();
     MarkingTranslator marking;
     QCoreApplication::installTranslator(&marking);
-    ui->cboLanguage->setCurrentIndex(1); // German: retranslates the form
+    // German, then English: the form is retranslated each time, and in
+    // English only the marking translator answers (a language of our own
+    // would answer first).
+    ui->cboLanguage->setCurrentIndex(1);
+    ui->cboLanguage->setCurrentIndex(3);
 
     QCOMPARE(ui->btnLogin->text(), QStringLiteral("XX Login"));
     QCOMPARE(ui->ledPassword->placeholderText(), QStringLiteral("XX Enter Your Password"));
@@ -444,8 +448,12 @@ void tst_mainwindow::retranslation()
     QCOMPARE(ui->actionShowDateCreated->text(), QStringLiteral("Date Created"));
     QCOMPARE(ui->btnVirKeyBoard->toolTip(), QStringLiteral("Virtual Keyboard"));
     QCOMPARE(w.windowTitle(), QString::fromUtf8("Vantrel\u2122"));
-    QCOMPARE(MainWindow::curLanguage, QStringLiteral("de_DE"));
+    QCOMPARE(MainWindow::curLanguage, QStringLiteral("en_US"));
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    ui->cboLanguage->setCurrentIndex(1);
+    QCOMPARE(MainWindow::curLanguage, QStringLiteral("de_DE"));
+    QCOMPARE(ui->btnLogin->text(), QCoreApplication::translate("MainWindowClass", "Login"));
+    QVERIFY(ui->btnLogin->text() != QLatin1String("XX Login"));
 
     ui->cboLanguage->setCurrentIndex(13);
     QCOMPARE(MainWindow::curLanguage, QStringLiteral("ar_AR"));
