@@ -6,6 +6,8 @@
 #include "engine/trylocker.h"
 
 #include <limits>
+#include <new>
+#include <memory>
 
 // The hash of a prefix is built one character at a time, so all prefixes of a
 // name cost as much as the name itself.
@@ -13,8 +15,8 @@
 namespace
 {
 constexpr int InitialBits = 6;
-// Bulk inserts go region by region of about this many cells (2^14 cells of
-// 16 bytes: 256 KiB), so the table is filled from the cache, not from memory.
+// Bulk inserts sort the prefixes by cell in two counting passes: first by the
+// top RegionBits bits of the cell, then each group by the rest.
 constexpr int RegionBits = 14;
 
 inline quint64 spread(quint64 h)
@@ -34,7 +36,7 @@ quint64 QELSearchIndex::step(quint64 hash, QChar c)
 QELSearchIndex::QELSearchIndex()
 {
     m_bits = InitialBits;
-    m_table.resize(1 << m_bits);
+    m_table = LargeArray<Key>(size_t(1) << m_bits);
 }
 
 QELSearchIndex::~QELSearchIndex() = default;
@@ -54,10 +56,10 @@ int QELSearchIndex::cellOf(quint64 hash) const
 
 int QELSearchIndex::findCell(quint64 hash) const
 {
-    const int mask = m_table.size() - 1;
+    const int mask = int(m_table.size()) - 1;
     int cell = cellOf(hash);
     for (;;) {
-        const quint64 h = m_table.at(cell).hash;
+        const quint64 h = m_table[size_t(cell)].hash;
         if (h == 0 || h == hash)
             return cell;
         cell = (cell + 1) & mask;
@@ -66,33 +68,45 @@ int QELSearchIndex::findCell(quint64 hash) const
 
 void QELSearchIndex::grow()
 {
-    QVector<Key> old;
-    old.swap(m_table);
-    ++m_bits;
-    m_table.resize(1 << m_bits);
-    for (const Key &k : qAsConst(old)) {
-        if (k.hash)
-            m_table[findCell(k.hash)] = k;
-    }
+    // Twice the cells.
+    reserveKeys(int(qMin<qint64>(qint64(m_table.size()) * 3 / 2,
+                                 std::numeric_limits<int>::max() / 4)));
 }
 
 void QELSearchIndex::reserveKeys(int keys)
 {
-    while (keys * 4 > m_table.size() * 3)
-        grow();
+    // The final size at once: growing one doubling at a time would allocate
+    // and fill every table in between.
+    int bits = m_bits;
+    while (qint64(keys) * 4 > (qint64(1) << bits) * 3 && bits < 30)
+        ++bits;
+    if (bits == m_bits)
+        return;
+    LargeArray<Key> table(size_t(1) << bits);
+    if (table.isNull())
+        throw std::bad_alloc();
+    table.swap(m_table);
+    m_bits = bits;
+    for (const Key &k : qAsConst(table)) {
+        if (k.hash)
+            m_table[size_t(findCell(k.hash))] = k;
+    }
 }
 
 bool QELSearchIndex::appendSlot(QELItem *item)
 {
     if (!item)
         return false;
-    Slot slot;
+    const QString name = item->GetDisplayName().toLower();
+    if (name.isEmpty() || name.size() > std::numeric_limits<int>::max() - m_names.size())
+        return false;
+    m_slots.append(Slot());
+    Slot &slot = m_slots.last();
     slot.item = item;
     slot.guard = item;
-    slot.name = item->GetDisplayName().toLower();
-    if (slot.name.isEmpty())
-        return false;
-    m_slots.append(slot);
+    slot.offset = m_names.size();
+    slot.length = name.size();
+    m_names += name;
     return true;
 }
 
@@ -104,7 +118,7 @@ void QELSearchIndex::addItem(QELItem *item)
 
 void QELSearchIndex::insertName(int slot)
 {
-    const QString &name = m_slots.at(slot).name;
+    const QStringView name = nameOf(m_slots.at(slot));
     quint64 hash = 0;
     for (int k = 0; k < name.size(); ++k) {
         hash = step(hash, name.at(k));
@@ -115,21 +129,21 @@ void QELSearchIndex::insertName(int slot)
 
 void QELSearchIndex::insertKey(quint64 hash, int slot)
 {
-    if ((m_keys + 1) * 4 > m_table.size() * 3)
+    if (qint64(m_keys + 1) * 4 > qint64(m_table.size()) * 3)
         grow();
-    Key &key = m_table[findCell(hash)];
+    Key &key = m_table[size_t(findCell(hash))];
     if (!key.hash) {
         key.hash = hash;
         ++m_keys;
     }
-    if (key.first < 0) {
-        key.first = slot;
+    if (key.first == 0) {
+        key.first = slot + 1;
     } else {
-        if (key.more < 0) {
-            key.more = m_lists.size();
+        if (key.more == 0) {
             m_lists.append(QVector<qint32>());
+            key.more = m_lists.size();
         }
-        m_lists[key.more].append(slot);
+        m_lists[key.more - 1].append(slot);
     }
 }
 
@@ -142,30 +156,31 @@ QList<QELItem *> QELSearchIndex::searchItems(const QString &text) const
     quint64 hash = 0;
     for (QChar c : lower)
         hash = step(hash, c);
-    const Key &key = m_table.at(findCell(finish(hash)));
-    if (!key.hash || key.first < 0)
+    const Key &key = m_table[size_t(findCell(finish(hash)))];
+    if (!key.hash || key.first == 0)
         return hits;
     auto take = [&](int slot) {
         const Slot &s = m_slots.at(slot);
         QELItem *item = s.guard.data();
-        if (item && s.name.startsWith(lower))
+        if (item && nameOf(s).startsWith(lower))
             hits.append(item);
     };
-    if (key.more >= 0) {
-        const QVector<qint32> &list = m_lists.at(key.more);
+    if (key.more > 0) {
+        const QVector<qint32> &list = m_lists.at(key.more - 1);
         hits.reserve(list.size() + 1);
         for (int i = list.size() - 1; i >= 0; --i)
             take(list.at(i));
     }
-    take(key.first);
+    take(key.first - 1);
     return hits;
 }
 
 void QELSearchIndex::clear()
 {
     m_bits = InitialBits;
-    m_table = QVector<Key>(1 << m_bits);
+    m_table = LargeArray<Key>(size_t(1) << m_bits);
     m_slots.clear();
+    m_names.clear();
     m_lists.clear();
     m_keys = 0;
     m_entries = 0;
@@ -177,14 +192,14 @@ template <typename Match> void QELSearchIndex::removeFrom(Key &key, Match match)
     // next clear(); searching it finds nothing.
     QVector<qint32> kept;
     int removed = 0;
-    if (key.first >= 0) {
-        if (match(key.first))
+    if (key.first > 0) {
+        if (match(key.first - 1))
             ++removed;
         else
-            kept.append(key.first);
+            kept.append(key.first - 1);
     }
-    if (key.more >= 0) {
-        for (qint32 slot : qAsConst(m_lists[key.more])) {
+    if (key.more > 0) {
+        for (qint32 slot : qAsConst(m_lists[key.more - 1])) {
             if (match(slot))
                 ++removed;
             else
@@ -194,9 +209,9 @@ template <typename Match> void QELSearchIndex::removeFrom(Key &key, Match match)
     if (!removed)
         return;
     m_entries -= removed;
-    key.first = kept.isEmpty() ? -1 : kept.takeFirst();
-    if (key.more >= 0)
-        m_lists[key.more] = kept;
+    key.first = kept.isEmpty() ? 0 : kept.takeFirst() + 1;
+    if (key.more > 0)
+        m_lists[key.more - 1] = kept;
 }
 
 void QELSearchIndex::removeItem(QELItem *item)
@@ -207,13 +222,13 @@ void QELSearchIndex::removeItem(QELItem *item)
     quint64 hash = 0;
     for (int k = 0; k < name.size(); ++k) {
         hash = step(hash, name.at(k));
-        Key &key = m_table[findCell(finish(hash))];
+        Key &key = m_table[size_t(findCell(finish(hash)))];
         if (!key.hash)
             continue;
         const QStringView prefix(name.constData(), k + 1);
         removeFrom(key, [&](int slot) {
             const Slot &s = m_slots.at(slot);
-            return s.item == item && s.name.startsWith(prefix);
+            return s.item == item && nameOf(s).startsWith(prefix);
         });
     }
 }
@@ -247,45 +262,62 @@ void QELSearchIndex::addTree(QELItem *item)
     // are expected; the table still grows when there are more.
     const int from = m_slots.size();
     collect(item);
-    struct Prefix {
-        quint64 hash;
-        qint32 slot;
-    };
-    QVector<Prefix> prefixes;
     qint64 chars = 0;
     for (int i = from; i < m_slots.size(); ++i)
-        chars += m_slots.at(i).name.size();
+        chars += m_slots.at(i).length;
     if (chars == 0)
         return;
     reserveKeys(int(qMin<qint64>(m_keys + chars / 2, std::numeric_limits<int>::max() / 4)));
-    prefixes.reserve(int(chars));
-    for (int i = from; i < m_slots.size(); ++i) {
-        const QString &name = m_slots.at(i).name;
-        quint64 hash = 0;
-        for (QChar c : name) {
-            hash = step(hash, c);
-            prefixes.append({finish(hash), i});
+
+    // The prefixes go into the table in the order of their cells, so that
+    // it is written front to back rather than all over: a stable counting
+    // sort by the top bits of the cell, then by the rest within each group.
+    // Equal hashes share a cell, so the items under a key stay oldest first.
+    // Each prefix's hash is made twice, to count and to place it, rather than
+    // kept in a second array.
+    const int lowBits = qMax(0, m_bits - RegionBits);
+    const int groups = 1 << (m_bits - lowBits);
+    const int lowMask = (1 << lowBits) - 1;
+    auto forEachPrefix = [&](auto &&visit) {
+        for (int i = from; i < m_slots.size(); ++i) {
+            quint64 hash = 0;
+            for (QChar c : nameOf(m_slots.at(i))) {
+                hash = step(hash, c);
+                visit(finish(hash), i);
+            }
         }
+    };
+    auto hashOf = [](const Prefix &p) { return quint64(p.high) << 32 | p.low; };
+    QVector<int> start(groups + 1, 0);
+    forEachPrefix([&](quint64 hash, int) { ++start[(cellOf(hash) >> lowBits) + 1]; });
+    for (int g = 0; g < groups; ++g)
+        start[g + 1] += start[g];
+    LargeArray<Prefix> sorted{size_t(chars)};
+    if (sorted.isNull())
+        throw std::bad_alloc();
+    forEachPrefix([&](quint64 hash, int slot) {
+        sorted[size_t(start[cellOf(hash) >> lowBits]++)] = {quint32(hash), quint32(hash >> 32),
+                                                             qint32(slot)};
+    });
+    // start[g] is now the end of group g.
+    QVector<int> at(lowMask + 2);
+    std::vector<Prefix> group;
+    for (int g = 0, begin = 0; g < groups; begin = start[g], ++g) {
+        const int end = start[g];
+        at.fill(0);
+        for (int i = begin; i < end; ++i)
+            ++at[(cellOf(hashOf(sorted[size_t(i)])) & lowMask) + 1];
+        for (int c = 0; c <= lowMask; ++c)
+            at[c + 1] += at[c];
+        group.resize(size_t(end - begin));
+        for (int i = begin; i < end; ++i) {
+            const Prefix &p = sorted[size_t(i)];
+            group[size_t(at[cellOf(hashOf(p)) & lowMask]++)] = p;
+        }
+        for (const Prefix &p : group)
+            insertKey(hashOf(p), p.slot);
     }
     m_entries += int(chars);
-
-    // Insert region by region of the table (a stable counting sort by the
-    // region of each prefix's cell), so that each region is filled while it
-    // is in the cache. Within a region the prefixes keep their order, so the
-    // items under a key stay oldest first.
-    const int regionShift = qMax(0, m_bits - RegionBits);
-    const int regions = 1 << (m_bits - regionShift);
-    QVector<int> start(regions + 1, 0);
-    for (const Prefix &p : qAsConst(prefixes))
-        ++start[(cellOf(p.hash) >> regionShift) + 1];
-    for (int r = 0; r < regions; ++r)
-        start[r + 1] += start[r];
-    QVector<Prefix> sorted(prefixes.size());
-    for (const Prefix &p : qAsConst(prefixes))
-        sorted[start[cellOf(p.hash) >> regionShift]++] = p;
-    prefixes = QVector<Prefix>();
-    for (const Prefix &p : qAsConst(sorted))
-        insertKey(p.hash, p.slot);
 }
 
 void QELSearchIndex::rebuild(QELItem *root)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+#include "core/largearray.h"
 #include "engine/qelitem.h"
 
 // Finds vault items by the beginning of their names: every prefix of every
@@ -48,21 +49,36 @@ public:
     int entryCount() const { return m_entries; }
 
 private:
+    // The lower-cased names are kept one after another in m_names, so that a
+    // bulk insert reads them in one run.
     struct Slot {
         QELItem *item = nullptr;
         QPointer<QELItem> guard;
-        QString name; // lower-cased
+        qint32 offset = 0; // of the name in m_names
+        qint32 length = 0;
     };
+    QStringView nameOf(const Slot &slot) const
+    {
+        return QStringView(m_names.constData() + slot.offset, slot.length);
+    }
     // One key of the open-addressing table: the 64-bit hash of a prefix
     // (0 marks a free cell) and the slots stored under it, oldest first:
     // `first`, then the list `more` (an index into m_lists) when several
     // items share the prefix. Keys are told apart by their hashes alone; the
     // hits of a search are checked against the text, so two prefixes sharing
     // a hash can never give a wrong hit.
+    // All zero bytes is a free cell, so a new table needs no filling.
     struct Key {
-        quint64 hash = 0;
-        qint32 first = -1; // -1: no entries (left) under this key
-        qint32 more = -1;
+        quint64 hash;
+        qint32 first; // the slot + 1; 0: no entries (left) under this key
+        qint32 more;  // the list + 1; 0: none
+    };
+
+    // A prefix of a bulk insert, 12 bytes.
+    struct Prefix {
+        quint32 low;
+        quint32 high;
+        qint32 slot;
     };
 
     static quint64 step(quint64 hash, QChar c);
@@ -78,7 +94,8 @@ private:
     template <typename Match> void removeFrom(Key &key, Match match);
 
     QVector<Slot> m_slots;
-    QVector<Key> m_table; // 2^m_bits cells, at most 3/4 full
+    QString m_names;
+    LargeArray<Key> m_table; // 2^m_bits cells, at most 3/4 full
     int m_bits = 0;
     QVector<QVector<qint32>> m_lists;
     int m_keys = 0;
