@@ -19,6 +19,7 @@
 #include "engine/filecipher.h"
 #include "engine/qelciphers.h"
 #include "engine/qelcryptothread.h"
+#include "engine/qelfile.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelvault.h"
 #include "engine/vaulttransfer.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <sys/resource.h>
 #include <vector>
 
@@ -262,37 +264,67 @@ int main(int argc, char **argv)
     }
     const QString out = root + "/out";
     QDir().mkpath(out);
-    std::vector<double> adds, saves, copies, addRatios, saveRatios;
-    for (int round = 0; round < rounds; ++round) {
+    // Each step is paired with `cp` of the same bytes into the same folder
+    // (the source into the vault's folder; the vault's copy into the
+    // destination folder), at the same amount of memory in use, the two in
+    // turn first: on a virtual machine, memory the guest has not touched
+    // before costs several times more to write than memory it has, so one
+    // round first goes uncounted.
+    std::vector<double> adds, saves, addCopies, saveCopies, addRatios, saveRatios;
+    auto pairWithCp = [&](bool cpFirst, const QString &from, const QString &to,
+                          const std::function<double()> &step, double &cp) {
+        auto copy = [&] {
+            dropCaches();
+            cp = timed(QStringLiteral("cp"), {from, to});
+            ok = ok && cp > 0;
+            QFile::remove(to);
+        };
+        if (cpFirst)
+            copy();
         dropCaches();
-        const double cp = timed(QStringLiteral("cp"), {big, root + "/large.copy"});
-        ok = ok && cp > 0;
-        QFile::remove(root + "/large.copy");
-
-        const QString folder = root + QString("/vault-large-%1").arg(round);
-        QELVault *vault = newVault(folder, QString("Large%1").arg(round));
-        dropCaches();
-        const BatchTimes large = addBatch(transfer, vault, big);
-        ok = ok && large.ok;
-        dropCaches();
-        QElapsedTimer clock;
-        clock.start();
-        ok = ok && transfer.saveItems({vault->getItem(QStringLiteral("/large.bin"))}, out).complete;
-        const double save = seconds(clock);
-        QFile::remove(out + "/large.bin");
+        const double t = step();
+        if (!cpFirst)
+            copy();
+        return t;
+    };
+    for (int round = -1; round < rounds; ++round) {
+        const bool cpFirst = round % 2 == 0;
+        const QString folder = root + QString("/vault-large-%1").arg(round + 1);
+        QELVault *vault = newVault(folder, QString("Large%1").arg(round + 1));
+        double cpAdd = 0, cpSave = 0;
+        const double add = pairWithCp(cpFirst, big, folder + "/plain.copy", [&] {
+            const BatchTimes large = addBatch(transfer, vault, big);
+            ok = ok && large.ok;
+            return large.add;
+        }, cpAdd);
+        QELItem *item = vault->getItem(QStringLiteral("/large.bin"));
+        auto *file = qobject_cast<QELFile *>(item);
+        ok = ok && file;
+        const QString copyInVault = file ? file->getFullPhysicalFileName() : QString();
+        const double save = pairWithCp(cpFirst, copyInVault, out + "/large.copy", [&] {
+            QElapsedTimer clock;
+            clock.start();
+            ok = ok && transfer.saveItems({item}, out).complete;
+            const double t = seconds(clock);
+            QFile::remove(out + "/large.bin");
+            return t;
+        }, cpSave);
         QELFileSystem::getInstance()->removeAll();
         QDir(folder).removeRecursively();
-        adds.push_back(large.add);
+        if (round < 0)
+            continue;
+        adds.push_back(add);
         saves.push_back(save);
-        copies.push_back(cp);
-        addRatios.push_back(large.add / cp);
-        saveRatios.push_back(save / cp);
+        addCopies.push_back(cpAdd);
+        saveCopies.push_back(cpSave);
+        addRatios.push_back(add / cpAdd);
+        saveRatios.push_back(save / cpSave);
     }
     std::printf("\none file of %lld MiB (target at most 1.5 x cp):\n", static_cast<long long>(mib));
-    std::printf("  %-34s add %7.3f s   %-20s %7.3f s   %5.2f x\n", "add", median(adds), "cp",
-                median(copies), median(addRatios));
-    std::printf("  %-34s     %7.3f s   %-20s %7.3f s   %5.2f x\n", "save out", median(saves), "cp",
-                median(copies), median(saveRatios));
+    std::printf("  %-34s add %7.3f s   %-20s %7.3f s   %5.2f x\n", "add", median(adds),
+                "cp into the vault", median(addCopies), median(addRatios));
+    std::printf("  %-34s     %7.3f s   %-20s %7.3f s   %5.2f x\n", "save out", median(saves),
+                "cp out of the vault", median(saveCopies), median(saveRatios));
     std::printf("\npeak resident memory: %.1f MiB\n", double(peakRssKiB()) / 1024.0);
     if (!ok)
         std::printf("FAILED\n");

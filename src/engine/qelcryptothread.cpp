@@ -2,6 +2,7 @@
 
 #include "core/fileutils.h"
 #include "core/qellogger.h"
+#include "engine/cipherpipeline.h"
 #include "engine/qelaes.h"
 #include "engine/qelcrypto.h"
 
@@ -20,6 +21,8 @@ namespace
 
 constexpr qint64 kChunk = 64 * 1024;
 constexpr qint64 kWriteBack = 16 * 1024 * 1024;
+// From this many bytes on, a job goes through the pipeline.
+constexpr qint64 kPipelineFrom = 8 * 1024 * 1024;
 
 // Starts writing back each finished 16 MiB of the output, so that the sync
 // before it replaces the destination has little left to wait for.
@@ -146,18 +149,45 @@ int QELCryptoThread::decrypt(const QString &source, const QString &destination)
 int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 total,
                           const unsigned char *iv, bool encrypting, int cancelledCode)
 {
-    std::unique_ptr<char[]> buffer(new char[kChunk]);
-    qint64 used = 0;
-    unsigned char *data = reinterpret_cast<unsigned char *>(buffer.get());
-    // Encrypting and decrypting are the same transform, under one AES
-    // context for the whole job.
+    // Encrypting and decrypting are the same transform.
     Q_UNUSED(encrypting);
-    const std::unique_ptr<QELAes> aes = QELCrypto::aesFor(m_key);
     QElapsedTimer clock;
     clock.start();
     int last = 0;
     emit progress(0);
     int code = 0;
+    if (total - position >= kPipelineFrom) {
+        // A large file: read, cipher and write overlap, the cipher on
+        // several cores.
+        const qint64 start = position;
+        qint64 before = out.pos();
+        CipherPipeline pipeline(m_key, m_cipher, iv);
+        const qint64 length = qMax<qint64>(in.size() - in.pos(), 0);
+        const auto result = pipeline.run(in, length, out, quint64(position), [&](qint64 written) {
+            startWriteBack(out, before, out.pos());
+            before = out.pos();
+            const qint64 at = start + written;
+            const int percent = total > 0 ? int(qMin<qint64>(at * 100 / total, 100)) : 100;
+            if (percent != last && (clock.elapsed() > 100 || percent == 100)) {
+                emit progress(percent);
+                clock.restart();
+                last = percent;
+            }
+            return !m_cancel.load();
+        });
+        if (result == CipherPipeline::Cancelled)
+            code = cancelledCode;
+        else if (result != CipherPipeline::Done)
+            code = 4;
+        if (code == 0 && last != 100)
+            emit progress(100);
+        return finish(out, code);
+    }
+    std::unique_ptr<char[]> buffer(new char[kChunk]);
+    qint64 used = 0;
+    unsigned char *data = reinterpret_cast<unsigned char *>(buffer.get());
+    // One AES context for the whole job.
+    const std::unique_ptr<QELAes> aes = QELCrypto::aesFor(m_key);
     for (;;) {
         const qint64 n = in.read(buffer.get(), kChunk);
         // Only what was read needs wiping at the end (a small file fills
@@ -196,6 +226,11 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
             break;
     }
     OPENSSL_cleanse(buffer.get(), size_t(used));
+    return finish(out, code);
+}
+
+int QELCryptoThread::finish(QSaveFile &out, int code)
+{
     if (code != 0) {
         out.cancelWriting();
         return code;

@@ -105,6 +105,8 @@ private:
     // success and discards it on any failure.
     int pump(QFile &in, QSaveFile &out, qint64 position, qint64 total, const unsigned char *iv,
              bool encrypting, int cancelledCode);
+    // Commits the output when code is 0, else drops it; the job's code.
+    static int finish(QSaveFile &out, int code);
 
     QString m_source;
     QString m_destination;

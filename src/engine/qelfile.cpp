@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 #include <openssl/rand.h>
 
 #include "core/fileutils.h"
@@ -151,7 +154,12 @@ void QELFile::encrypt(const QString &sourcePath)
 
 void QELFile::encrypt(const QString &sourcePath, QELCryptoThread *worker)
 {
-    const QFileInfo before(sourcePath);
+    encrypt(QFileInfo(sourcePath), worker);
+}
+
+void QELFile::encrypt(const QFileInfo &before, QELCryptoThread *worker)
+{
+    const QString sourcePath = before.filePath();
     if (!before.exists())
         throw QELException(tr("File %1 does not exist").arg(sourcePath));
     QELVault *vault = nullptr;
@@ -164,7 +172,11 @@ void QELFile::encrypt(const QString &sourcePath, QELCryptoThread *worker)
     const QString copy = getFullPhysicalFileName();
     if (copy.isEmpty())
         throw QELException(tr("Encryption failed."));
-    FileUtils::makePath(QFileInfo(copy).absolutePath());
+    // The copy's folder is there already but for a new item's first file in
+    // it: one mkdir tells.
+    const QString folder = QFileInfo(copy).absolutePath();
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
+        FileUtils::makePath(folder);
 
     const QString full = GetFullPath();
     const int slash = full.indexOf(QLatin1Char('/'));

@@ -40,6 +40,9 @@ public:
     virtual void encrypt(const QString &sourcePath);
     virtual void decrypt(const QString &destinationPath);
     virtual void encrypt(const QString &sourcePath, QELCryptoThread *worker);
+    // The same with a look at the source already taken (its size and dates
+    // are those of that look).
+    void encrypt(const QFileInfo &source, QELCryptoThread *worker);
     virtual void decrypt(const QString &destinationPath, QELCryptoThread *worker);
 
     // Random access for the mounted drive. Content position p is byte p + 512

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QVector>
 
 #include "core/qelexception.h"
 #include "core/qellogger.h"
@@ -62,6 +63,24 @@ void VaultTransfer::clearEncrypted()
 {
     m_encryptedFiles.clear();
     m_walkedFolders.clear();
+    m_freeRead = -1;
+}
+
+qint64 VaultTransfer::freeSpaceFor(const QString &vaultFolder, qint64 size)
+{
+    // Plenty of room at the last reading, less what was added since, is
+    // still plenty: a batch of small files needs no reading per file. Near
+    // the limit every file reads it again.
+    constexpr qint64 Margin = 64 * 1024 * 1024;
+    if (m_freeRead >= 0 && vaultFolder == m_freeFolder) {
+        const qint64 left = m_freeRead - m_addedSince;
+        if (left - Margin > 2 * qMax<qint64>(size, 0))
+            return left;
+    }
+    m_freeFolder = vaultFolder;
+    m_freeRead = m_freeSpace(vaultFolder);
+    m_addedSince = 0;
+    return m_freeRead;
 }
 
 void VaultTransfer::reportCryptoError(const QString &message)
@@ -162,16 +181,24 @@ void VaultTransfer::discardNewItem(QELItemContainer *container, QELFile *file)
 bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QString &path,
                                   bool &askBeforeReplace, bool record)
 {
+    return encryptFileAt(container, QFileInfo(path), askBeforeReplace, record);
+}
+
+bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QFileInfo &source,
+                                  bool &askBeforeReplace, bool record)
+{
     m_accessDenied = false;
     if (m_ui->isCancelled())
         return false;
+    const QString path = source.filePath();
     const QString name = FileUtils::getFileName(path);
     m_ui->setTask(formText("Encrypting..."), path);
     // Only regular files are encrypted: reading a FIFO, socket or device
     // would wait for ever or never end. One look at the source serves for
-    // this and for its size (isFile() follows links, as stat does).
-    const QFileInfo source(path);
-    if (source.exists() && !source.isFile()) {
+    // this, its size and its dates (isFile() follows links, as stat does;
+    // asked first, it answers exists() as well).
+    const bool regular = source.isFile();
+    if (!regular && source.exists()) {
         QELLOG(Warning) << "not a regular file, skipped" << path;
         m_ui->message(TransferPrompter::Information, m_ui->windowTitle(),
                       windowText("'%1' is not a regular file and was skipped.").arg(path),
@@ -192,7 +219,7 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QString &pa
         MainWindowState::vaultCipher = vault->cipher;
 
         const qint64 size = source.size();
-        const qint64 free = m_freeSpace(vault->getFullPhysicalVaultPath());
+        const qint64 free = freeSpaceFor(vault->getFullPhysicalVaultPath(), size);
         if (size > 0 && free >= 0 && size > free) {
             m_ui->message(TransferPrompter::Information, title,
                           formText("The application can not add more files because the "
@@ -240,12 +267,19 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QString &pa
         auto *file = created ? created : static_cast<QELFile *>(existing);
 
         m_ui->setCurItemSize(quint64(qMax<qint64>(size, 0)));
-        QCoreApplication::processEvents();
+        // The window is kept responsive, but a batch of small files does not
+        // stop for its events before every file.
+        if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= 20) {
+            QCoreApplication::processEvents();
+            m_sinceEvents.start();
+        }
 
-        const QString source = path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path;
         std::exception_ptr failure;
         try {
-            file->encrypt(source, m_worker);
+            if (path.startsWith(QLatin1Char('/')))
+                file->encrypt(source, m_worker);
+            else
+                file->encrypt(QFileInfo(QLatin1Char('/') + path), m_worker);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -277,6 +311,8 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QString &pa
         if (failure)
             std::rethrow_exception(failure);
 
+        // Blocks of the copy (header included) count against the free space.
+        m_addedSince += (qMax<qint64>(size, 0) + 512 + 4095) / 4096 * 4096;
         if (record)
             m_encryptedFiles.append(path);
         m_ui->itemAdded(container);
@@ -360,26 +396,28 @@ bool VaultTransfer::encryptDirAt(QELItemContainer *container, const QString &pat
     bool result = true;
     // System entries (FIFOs, sockets, devices) are listed so that they can be
     // reported as skipped; dangling links are passed over as before.
-    const QStringList entries =
-        QDir(folderPath).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        const QFileInfo entryInfo(folderPath + QLatin1Char('/') + entry);
+    // The listing's own look at each entry (its type from the folder read)
+    // serves for the checks below: an entry is stat'ed only when that is not
+    // enough (a link), and a file once, for its size and dates.
+    const QFileInfoList entries =
+        QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entryInfo : entries) {
         if (entryInfo.isSymLink() && !entryInfo.exists())
             continue;
         if (m_ui->isCancelled() || m_cryptoError || m_accessDenied) {
             result = false;
             break;
         }
+        const QString entry = entryInfo.fileName();
         const QString childPath = folderPath + QLatin1Char('/') + entry;
         const QString childText = progressText + QLatin1Char('/') + entry;
-        const QFileInfo info(childPath);
         bool ok;
-        if (FileUtils::isDir(info)) {
+        if (FileUtils::isDir(entryInfo)) {
             ok = encryptDirAt(target, childPath, askBeforeReplace, childText, onPath, linked);
         } else {
             // A link to a file is read through; only the link itself may be
             // removed later, which FileUtils::remove does for links.
-            ok = encryptFileAt(target, childPath, askBeforeReplace, !linked);
+            ok = encryptFileAt(target, entryInfo, askBeforeReplace, !linked);
         }
         if (!ok)
             result = false;
@@ -543,13 +581,22 @@ VaultTransfer::BatchResult VaultTransfer::addPaths(QELItemContainer *target,
     m_worker->setCancel(false);
     bool askBeforeReplace = true;
 
-    const quint64 total = quint64(qMax<qint64>(FileUtils::getListFileSize(paths), 0));
+    // Each chosen path's size is read once: for the total, the item's own
+    // size and what remains after it.
+    QVector<quint64> sizes;
+    sizes.reserve(paths.size());
+    quint64 total = 0;
+    for (const QString &path : paths) {
+        sizes.append(quint64(qMax<qint64>(FileUtils::getListFileSize({path}), 0)));
+        total += sizes.constLast();
+    }
     const bool perItem = !(paths.size() == 1 && !FileUtils::isDir(QFileInfo(paths.first())));
     m_ui->beginProgress(total, perItem);
 
-    QStringList remaining = paths;
-    for (const QString &path : paths) {
-        m_ui->setCurItemSize(quint64(qMax<qint64>(FileUtils::getListFileSize({path}), 0)));
+    quint64 remaining = total;
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString &path = paths.at(i);
+        m_ui->setCurItemSize(sizes.at(i));
         m_ui->setItemValue(0);
         try {
             const QString text = FileUtils::getFileName(path);
@@ -567,8 +614,8 @@ VaultTransfer::BatchResult VaultTransfer::addPaths(QELItemContainer *target,
             result.complete = false;
             break;
         }
-        remaining.removeFirst();
-        m_ui->setRemainSize(quint64(qMax<qint64>(FileUtils::getListFileSize(remaining), 0)));
+        remaining -= sizes.at(i);
+        m_ui->setRemainSize(remaining);
     }
     m_ui->setMainValue(100);
     result.cancelled = m_ui->isCancelled();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -139,6 +141,13 @@ private:
                       const QString &progressText, QSet<QString> &onPath, bool throughLink);
     bool encryptFileAt(QELItemContainer *container, const QString &path, bool &askBeforeReplace,
                        bool record);
+    // The same with the look at the source the caller has (a listing's
+    // entry): the source is stat'ed once for all the checks and its dates.
+    bool encryptFileAt(QELItemContainer *container, const QFileInfo &source,
+                       bool &askBeforeReplace, bool record);
+    // The vault folder's free space, read again only when what was added
+    // since the last reading could matter for a file of `size` bytes.
+    qint64 freeSpaceFor(const QString &vaultFolder, qint64 size);
     void discardNewItem(QELItemContainer *container, QELFile *file);
 
     QELCryptoThread *m_worker;
@@ -149,4 +158,9 @@ private:
     QStringList m_walkedFolders;
     FreeSpace m_freeSpace;
     quint64 m_fatLimit = FatSizeLimit;
+    // The last free-space reading of a batch, and the bytes added since.
+    QString m_freeFolder;
+    qint64 m_freeRead = -1;
+    qint64 m_addedSince = 0;
+    QElapsedTimer m_sinceEvents;
 };

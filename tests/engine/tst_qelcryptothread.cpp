@@ -85,6 +85,7 @@ private slots:
     void sourceWithoutHeader_data();
     void sourceWithoutHeader();
     void unknownMode();
+    void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
 };
 
@@ -126,7 +127,11 @@ void TestQELCryptoThread::roundTrip_data()
     QTest::addColumn<int>("size");
     QTest::newRow("65536") << 65536;
     QTest::newRow("65537") << 65537;
+    // From 8 MiB on, reading, the cipher and writing overlap on several
+    // threads: the bytes must be those of the one-thread file cipher.
+    QTest::newRow("8 MiB") << 8 * 1024 * 1024;
     QTest::newRow("10 MiB") << 10 * 1024 * 1024;
+    QTest::newRow("10 MiB + 7") << 10 * 1024 * 1024 + 7;
 }
 
 void TestQELCryptoThread::roundTrip()
@@ -135,14 +140,26 @@ void TestQELCryptoThread::roundTrip()
     TestSupport::TempDir dir;
     const QByteArray plain = patterned(size);
     QVERIFY(TestSupport::writeAll(dir.file("plain"), plain));
+    const QELKey key;
     QELCryptoThread worker;
-    worker.setKey(QELKey(), QELCipherAES512);
+    worker.setKey(key, QELCipherAES512);
     const Job enc(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc"));
     QCOMPARE(enc.result, 0);
     QCOMPARE(QFileInfo(dir.file("enc")).size(), qint64(size) + 512);
     const Job dec(worker, QELCryptoThread::Decrypt, dir.file("enc"), dir.file("back"));
     QCOMPARE(dec.result, 0);
     QCOMPARE(TestSupport::readAll(dir.file("back")), plain);
+    // Each way against the file cipher, which runs in one thread.
+    QCOMPARE(FileCipher::decryptFile(dir.file("enc"), dir.file("back2"), QELCipherAES512, key),
+             0);
+    QCOMPARE(TestSupport::readAll(dir.file("back2")), plain);
+    QCOMPARE(FileCipher::encryptFile(dir.file("plain"), dir.file("enc2"), QELCipherAES512, key),
+             0);
+    const Job dec2(worker, QELCryptoThread::Decrypt, dir.file("enc2"), dir.file("back3"));
+    QCOMPARE(dec2.result, 0);
+    QCOMPARE(TestSupport::readAll(dir.file("back3")), plain);
+    for (const char *name : {"back2", "enc2", "back3"})
+        QVERIFY(QFile::remove(dir.file(name)));
     for (const Job *job : {&enc, &dec}) {
         QVERIFY(job->progress.size() >= 2);
         QCOMPARE(job->progress.first(), 0);
@@ -157,8 +174,9 @@ void TestQELCryptoThread::emptyFile()
 {
     TestSupport::TempDir dir;
     QVERIFY(TestSupport::writeAll(dir.file("plain"), QByteArray()));
+    const QELKey key;
     QELCryptoThread worker;
-    worker.setKey(QELKey(), QELCipherAES512);
+    worker.setKey(key, QELCipherAES512);
     const Job enc(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc"));
     QCOMPARE(enc.result, 0);
     QCOMPARE(enc.progress, (QList<int>{0, 100}));
@@ -231,9 +249,14 @@ void TestQELCryptoThread::cancel_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("existing");
-    QTest::newRow("encrypt") << 0 << false;
-    QTest::newRow("decrypt") << 1 << false;
-    QTest::newRow("decrypt over an existing file") << 1 << true;
+    QTest::addColumn<int>("size");
+    const int small = 4 * 1024 * 1024;
+    const int large = 24 * 1024 * 1024; // through the pipeline
+    QTest::newRow("encrypt") << 0 << false << small;
+    QTest::newRow("decrypt") << 1 << false << small;
+    QTest::newRow("decrypt over an existing file") << 1 << true << small;
+    QTest::newRow("encrypt, large") << 0 << false << large;
+    QTest::newRow("decrypt over an existing file, large") << 1 << true << large;
 }
 
 void TestQELCryptoThread::cancel()
@@ -242,9 +265,10 @@ void TestQELCryptoThread::cancel()
     // progress signal; the job stops after its next chunk.
     QFETCH(int, mode);
     QFETCH(bool, existing);
+    QFETCH(int, size);
     TestSupport::TempDir dir;
     const QELKey key;
-    QVERIFY(TestSupport::writeAll(dir.file("plain"), patterned(4 * 1024 * 1024)));
+    QVERIFY(TestSupport::writeAll(dir.file("plain"), patterned(size)));
     QCOMPARE(FileCipher::encryptFile(dir.file("plain"), dir.file("enc"), QELCipherAES512, key), 0);
     if (existing)
         QVERIFY(TestSupport::writeAll(dir.file("out"), "keep me"));
@@ -311,15 +335,25 @@ void TestQELCryptoThread::unknownMode()
     QVERIFY(!QFile::exists(dir.file("out")));
 }
 
+void TestQELCryptoThread::failedWriteLeavesNothing_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("small") << 300000 << 100000;
+    QTest::newRow("large, through the pipeline") << 12 * 1024 * 1024 << 9 * 1024 * 1024 + 100;
+}
+
 void TestQELCryptoThread::failedWriteLeavesNothing()
 {
+    QFETCH(int, size);
+    QFETCH(int, limit);
     TestSupport::TempDir dir;
     const QELKey key;
-    QVERIFY(TestSupport::writeAll(dir.file("plain"), patterned(300000)));
+    QVERIFY(TestSupport::writeAll(dir.file("plain"), patterned(size)));
     QCOMPARE(FileCipher::encryptFile(dir.file("plain"), dir.file("enc"), QELCipherAES512, key), 0);
     QELCryptoThread worker;
     worker.setKey(key, QELCipherAES512);
-    TestSupport::FileSizeLimit limit(100000);
+    TestSupport::FileSizeLimit fileSizeLimit(limit);
     QCOMPARE(Job(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc2")).result, 2);
     QCOMPARE(Job(worker, QELCryptoThread::Decrypt, dir.file("enc"), dir.file("out")).result, 2);
     QCOMPARE(entries(dir.path()), (QStringList{"enc", "plain"}));

@@ -124,6 +124,7 @@ private slots:
     void yesToAllCoversTheBatch();
     void cancelLeavesConsistentVault();
     void sizeLimitAndFullDisk();
+    void freeSpaceReadAgainNearTheLimit();
     void colonNameSkipsOnlyThatFile();
     void sameNamedFolderIsNotFilled();
     void saveOutStaysInsideDestination();
@@ -479,6 +480,41 @@ void TestVaultTransfer::sizeLimitAndFullDisk()
     QCOMPARE(m_ui->count("disk is full"), 1);
     QVERIFY(v->getItem(QStringLiteral("/empty.bin")));
     QCOMPARE(m_ui->count("already contains"), 0); // small.bin never reached
+}
+
+// A batch reads the free space once while there is plenty, but near the
+// limit before every file: a disk that fills up during the batch still ends
+// it with the full-disk message.
+void TestVaultTransfer::freeSpaceReadAgainNearTheLimit()
+{
+    QELVault *v = makeVault("V");
+    const QString src = m_dir->path() + "/many";
+    for (int i = 0; i < 20; ++i)
+        makeFile(src + QString("/f%1.bin").arg(i, 2, 10, QLatin1Char('0')), QByteArray(100, 'x'));
+    int reads = 0;
+    m_transfer->setFreeSpace([&](const QString &) {
+        ++reads;
+        return qint64(1) << 40;
+    });
+    QVERIFY(m_transfer->addPaths(v, {src}).complete);
+    QCOMPARE(reads, 1);
+
+    // 64 MiB: every file asks again; the disk "fills" at the
+    // fifth reading.
+    reads = 0;
+    m_transfer->setFreeSpace([&](const QString &) {
+        ++reads;
+        return reads < 5 ? qint64(64 << 20) : qint64(50);
+    });
+    const QString more = m_dir->path() + "/more";
+    for (int i = 0; i < 8; ++i)
+        makeFile(more + QString("/g%1.bin").arg(i), QByteArray(100, 'y'));
+    const auto r = m_transfer->addPaths(v, {more});
+    QVERIFY(r.cancelled);
+    QCOMPARE(reads, 5);
+    QCOMPARE(m_ui->count("disk is full"), 1);
+    QCOMPARE(static_cast<QELItemContainer *>(v->getItem(QStringLiteral("/more")))->getItemCount(),
+             4);
 }
 
 void TestVaultTransfer::colonNameSkipsOnlyThatFile()
