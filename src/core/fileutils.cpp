@@ -524,7 +524,7 @@ bool FileUtils::isRegularFile(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool FileUtils::openRegularFile(QFile &file, const QString &path, QString *error)
+bool FileUtils::openRegularFile(QFile &file, const QString &path, QString *error, qint64 *size)
 {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
     // writer that may never come.
@@ -542,9 +542,11 @@ bool FileUtils::openRegularFile(QFile &file, const QString &path, QString *error
             *error = QCoreApplication::translate("FileUtils", "Not a regular file");
         return false;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Back to blocking reads. Of the flags F_SETFL changes, only O_NONBLOCK
+    // was set at the open.
+    ::fcntl(fd, F_SETFL, 0);
+    if (size)
+        *size = qint64(st.st_size);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         if (error)

@@ -105,8 +105,10 @@ public:
     static bool isWritablePath(const QString &path);
     // Opens a regular file (through links) for reading without ever
     // blocking: a FIFO, socket or device is refused with a message in
-    // *error, never waited on.
-    static bool openRegularFile(QFile &file, const QString &path, QString *error = nullptr);
+    // *error, never waited on. *size, when given, gets the file's size at
+    // the time it was opened.
+    static bool openRegularFile(QFile &file, const QString &path, QString *error = nullptr,
+                                qint64 *size = nullptr);
     // Whether the path (through links) is a regular file.
     static bool isRegularFile(const QString &path);
     // Makes the folder (and missing parents) and gives the folder itself to

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QSaveFile>
 #include <QTextCodec>
 
 #include <openssl/crypto.h>
@@ -306,14 +307,17 @@ int QELCrypto::writeFileHeader(QFileDevice *file, const unsigned char *iv, QDate
     }
     // The header is written whole, zero bytes included, so that a file that
     // was not empty gets a clean header too.
-    const bool ok =
-        file->seek(0) && file->write(reinterpret_cast<const char *>(h), HeaderSize) == HeaderSize;
+    // (A file already at its start is not sought there, nor a new save file
+    // cut to the header: each would cost a system call per file.)
+    const bool ok = (file->pos() == 0 || file->seek(0)) &&
+                    file->write(reinterpret_cast<const char *>(h), HeaderSize) == HeaderSize;
     OPENSSL_cleanse(h, sizeof h);
     if (!ok)
         return QEL_WRITE_ERROR;
-    if (file->size() > HeaderSize && !file->resize(HeaderSize))
+    const bool fresh = qobject_cast<QSaveFile *>(file) && file->pos() == HeaderSize;
+    if (!fresh && file->size() > HeaderSize && !file->resize(HeaderSize))
         return QEL_WRITE_ERROR;
-    if (!file->seek(HeaderSize))
+    if (file->pos() != HeaderSize && !file->seek(HeaderSize))
         return QEL_WRITE_ERROR;
     return 0;
 }

@@ -58,6 +58,10 @@ void QELCryptoThread::run()
 {
     m_result.store(Done);
     m_cancel.store(false);
+    m_outputSize.store(0);
+    m_output.reset();
+    m_keepNow = m_keepOutput && m_here && m_mode == Encrypt;
+    m_keepOutput = false;
     int r;
     switch (m_mode) {
     case Encrypt:
@@ -79,8 +83,17 @@ bool QELCryptoThread::runHere()
 {
     if (isRunning())
         return false;
+    m_here = true;
     run();
+    m_here = false;
     return true;
+}
+
+std::unique_ptr<QSaveFile> QELCryptoThread::takeOutput()
+{
+    if (isRunning())
+        return nullptr;
+    return std::move(m_output);
 }
 
 int QELCryptoThread::encrypt(const QString &source, const QString &destination)
@@ -88,11 +101,13 @@ int QELCryptoThread::encrypt(const QString &source, const QString &destination)
     QELLOG(Debug) << "threaded encrypting" << source << "to" << destination;
     QFile in;
     QString error;
-    if (!FileUtils::openRegularFile(in, source, &error)) {
+    qint64 size = 0;
+    if (!FileUtils::openRegularFile(in, source, &error, &size)) {
         emit QELFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, error));
         return 1;
     }
-    QSaveFile out(destination);
+    auto output = std::make_unique<QSaveFile>(destination);
+    QSaveFile &out = *output;
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         emit QELCryptToError(
             tr("Cannot open file for write %1\nError: %2").arg(destination, out.errorString()));
@@ -110,7 +125,11 @@ int QELCryptoThread::encrypt(const QString &source, const QString &destination)
         return 4;
     }
 
-    return pump(in, out, out.pos(), in.size() + QELCrypto::HeaderSize, iv, true, 5);
+    const int code =
+        pump(in, out, out.pos(), size + QELCrypto::HeaderSize, iv, true, 5, !m_keepNow);
+    if (code == 0 && m_keepNow)
+        m_output = std::move(output);
+    return code;
 }
 
 int QELCryptoThread::decrypt(const QString &source, const QString &destination)
@@ -118,12 +137,12 @@ int QELCryptoThread::decrypt(const QString &source, const QString &destination)
     QELLOG(Debug) << "threaded decrypting" << source << "to" << destination;
     QFile in;
     QString error;
-    if (!FileUtils::openRegularFile(in, source, &error)) {
+    qint64 total = 0;
+    if (!FileUtils::openRegularFile(in, source, &error, &total)) {
         emit QELFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, error));
         return 1;
     }
     // A file that cannot hold a header is refused before anything is written.
-    const qint64 total = in.size();
     unsigned char iv[16] = {};
     if (total < QELCrypto::HeaderSize || QELCrypto::readFileHeader(&in, iv) != 0) {
         QELLOG(Error) << "Error during readFileHeader" << total;
@@ -147,7 +166,7 @@ int QELCryptoThread::decrypt(const QString &source, const QString &destination)
 }
 
 int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 total,
-                          const unsigned char *iv, bool encrypting, int cancelledCode)
+                          const unsigned char *iv, bool encrypting, int cancelledCode, bool commit)
 {
     // Encrypting and decrypting are the same transform.
     Q_UNUSED(encrypting);
@@ -162,7 +181,7 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
         const qint64 start = position;
         qint64 before = out.pos();
         CipherPipeline pipeline(m_key, m_cipher, iv);
-        const qint64 length = qMax<qint64>(in.size() - in.pos(), 0);
+        const qint64 length = qMax<qint64>(total - in.pos(), 0);
         const auto result = pipeline.run(in, length, out, quint64(position), [&](qint64 written) {
             startWriteBack(out, before, out.pos());
             before = out.pos();
@@ -181,7 +200,7 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
             code = 4;
         if (code == 0 && last != 100)
             emit progress(100);
-        return finish(out, code);
+        return finish(out, code, commit);
     }
     std::unique_ptr<char[]> buffer(new char[kChunk]);
     qint64 used = 0;
@@ -189,7 +208,10 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
     // One AES context for the whole job.
     const std::unique_ptr<QELAes> aes = QELCrypto::aesFor(m_key);
     for (;;) {
-        const qint64 n = in.read(buffer.get(), kChunk);
+        // Up to the size the source had when it was opened: a read past it
+        // would only find its end.
+        const qint64 want = qMin<qint64>(kChunk, qMax<qint64>(total - position, 0));
+        const qint64 n = want > 0 ? in.read(buffer.get(), want) : 0;
         // Only what was read needs wiping at the end (a small file fills
         // little of the buffer).
         used = qMax(used, n);
@@ -222,19 +244,23 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
             code = cancelledCode;
             break;
         }
-        if (n < kChunk)
+        if (n < kChunk || position >= total)
             break;
     }
     OPENSSL_cleanse(buffer.get(), size_t(used));
-    return finish(out, code);
+    return finish(out, code, commit);
 }
 
-int QELCryptoThread::finish(QSaveFile &out, int code)
+int QELCryptoThread::finish(QSaveFile &out, int code, bool commit)
 {
     if (code != 0) {
         out.cancelWriting();
         return code;
     }
+    // Written from the start in order: the position is the size.
+    m_outputSize.store(out.pos());
+    if (!commit)
+        return 0;
     if (!out.commit()) {
         QELLOG(Error) << "error writing file" << out.errorString();
         return 4;

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 // The worker that encrypts one plain file into the user-file format, or
 // decrypts one back, per start(), reporting progress and honouring a cancel
@@ -83,6 +84,22 @@ public:
     // Jobs up to this many bytes of source are worth running here.
     static constexpr qint64 SmallJobBytes = 1024 * 1024;
 
+    // For the next job only, and only when it encrypts and runs here: its
+    // complete output is left written but not yet in place, for takeOutput().
+    // The caller then puts it in place (QSaveFile::commit(), which syncs it
+    // first) or drops it; several kept outputs committed one after another
+    // share one journal commit of the file system. Jobs on the thread always
+    // put their own output in place.
+    void setKeepOutput(bool keep)
+    {
+        if (!isRunning())
+            m_keepOutput = keep;
+    }
+    // The output the last job kept, if any.
+    std::unique_ptr<QSaveFile> takeOutput();
+    // Bytes the last completed job wrote (the output file's size).
+    qint64 outputSize() const { return m_outputSize.load(); }
+
     // The job bodies. encrypt: 0 done; 1 source not opened (QELFileAccessDeny);
     // 2 destination not opened (QELCryptToError); 3 no random IV; 4 header
     // not written, read or write error; 5 cancelled. decrypt: 0 done; 1; 2; 3
@@ -104,9 +121,10 @@ private:
     // position, reporting progress against total; commits the output on
     // success and discards it on any failure.
     int pump(QFile &in, QSaveFile &out, qint64 position, qint64 total, const unsigned char *iv,
-             bool encrypting, int cancelledCode);
-    // Commits the output when code is 0, else drops it; the job's code.
-    static int finish(QSaveFile &out, int code);
+             bool encrypting, int cancelledCode, bool commit = true);
+    // Commits the output (when asked) when code is 0, else drops it; the
+    // job's code.
+    int finish(QSaveFile &out, int code, bool commit);
 
     QString m_source;
     QString m_destination;
@@ -117,4 +135,9 @@ private:
     int m_mode = Encrypt;
     std::atomic<bool> m_cancel{false};
     std::atomic<int> m_result{Done};
+    std::atomic<qint64> m_outputSize{0};
+    bool m_keepOutput = false;
+    bool m_here = false;     // the job runs in the calling thread
+    bool m_keepNow = false;  // the running job keeps its output
+    std::unique_ptr<QSaveFile> m_output;
 };

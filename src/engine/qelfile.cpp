@@ -57,8 +57,14 @@ QELFile::QELFile(QELItem *parentItem, Unstamped) : QELItem(QStringLiteral("file"
     parent = parentItem;
 }
 
-QELFile::QELFile(QELItem *parentItem, const QString &sourcePath) : QELFile(parentItem)
+QELFile::QELFile(QELItem *parentItem, const QString &sourcePath)
+    : QELFile(parentItem, QFileInfo(sourcePath))
 {
+}
+
+QELFile::QELFile(QELItem *parentItem, const QFileInfo &source) : QELFile(parentItem)
+{
+    const QString sourcePath = source.filePath();
     QString name = FileUtils::getFileName(sourcePath);
     if (!QELItemNameValidator::validate(name))
         throw QELException(tr("Invalid file name."));
@@ -70,11 +76,12 @@ QELFile::QELFile(QELItem *parentItem, const QString &sourcePath) : QELFile(paren
     }
     SetName(name);
     const QString copy = getFullPhysicalFileName();
-    if (!copy.isEmpty())
+    if (!copy.isEmpty()) {
         FileUtils::makePath(QFileInfo(copy).absolutePath());
+        m_folderMade = true;
+    }
     // Dates of the source file; a bare name (the drive's new files) is not
     // looked up relative to the working folder.
-    const QFileInfo source(sourcePath);
     if (source.isAbsolute())
         setSourceDates(source);
     else
@@ -172,11 +179,13 @@ void QELFile::encrypt(const QFileInfo &before, QELCryptoThread *worker)
     const QString copy = getFullPhysicalFileName();
     if (copy.isEmpty())
         throw QELException(tr("Encryption failed."));
-    // The copy's folder is there already but for a new item's first file in
-    // it: one mkdir tells.
+    // The copy's folder: made by the constructor of a new item; else one
+    // mkdir tells whether it is there.
     const QString folder = QFileInfo(copy).absolutePath();
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
+    if (!m_folderMade && ::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 &&
+        errno != EEXIST)
         FileUtils::makePath(folder);
+    m_folderMade = false;
 
     const QString full = GetFullPath();
     const int slash = full.indexOf(QLatin1Char('/'));
@@ -198,7 +207,7 @@ void QELFile::encrypt(const QFileInfo &before, QELCryptoThread *worker)
     }
     // The look at the source taken before the job gives its size and dates.
     SetOriginalSize(quint64(qMax<qint64>(before.size(), 0)));
-    SetCurrentSize(quint64(FileUtils::size(copy)));
+    SetCurrentSize(quint64(worker->outputSize()));
     setSourceDates(before);
 }
 

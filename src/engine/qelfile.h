@@ -22,6 +22,8 @@ public:
     // A new item for a disk file: named after the source's last component,
     // made unique in the parent; the folder of the encrypted copy is created.
     QELFile(QELItem *parent, const QString &sourcePath);
+    // The same with a look at the source already taken.
+    QELFile(QELItem *parent, const QFileInfo &source);
     ~QELFile() override;
 
     int GetClassID() const override { return 1; }
@@ -68,6 +70,9 @@ private:
     void updateSizesFromCopy(const QString &copy);
     // Created and modified dates from a source file's (cached) metadata.
     void setSourceDates(const QFileInfo &source);
+    // The copy's folder was made by the constructor, so the first encryption
+    // need not make it again.
+    bool m_folderMade = false;
 
     unsigned char m_iv[16] = {};
     QFile m_file;

@@ -66,6 +66,11 @@ QELItem *QELFileSystem::addFile(const QString &)
     throw QELException(QStringLiteral("Not allow to add file in FileSystem root."));
 }
 
+QELItem *QELFileSystem::addFile(const QFileInfo &)
+{
+    throw QELException(QStringLiteral("Not allow to add file in FileSystem root."));
+}
+
 QELItem *QELFileSystem::addFile()
 {
     throw QELException(QStringLiteral("Not allow to add file in FileSystem root."));

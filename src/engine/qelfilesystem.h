@@ -31,6 +31,7 @@ public:
 
     QELItem *addFolder(const QString &name) override;
     QELItem *addFile(const QString &sourcePath) override;
+    QELItem *addFile(const QFileInfo &source) override;
     QELItem *addFile() override;
     void renameItem(const QString &oldName, const QString &newName) override;
     // Removes the vault's index file, then destroys the vault item and hands

@@ -1,5 +1,7 @@
 #include "engine/qelitemcontainer.h"
 
+#include <QFileInfo>
+
 #include <QCoreApplication>
 #include <QDataStream>
 
@@ -273,6 +275,14 @@ QELItem *QELItemContainer::addFile(const QString &sourcePath)
 {
     TryLocker guard(this, true, TryLocker::DefaultTimeout);
     auto *file = new QELFile(this, sourcePath);
+    linkChild(file);
+    return file;
+}
+
+QELItem *QELItemContainer::addFile(const QFileInfo &source)
+{
+    TryLocker guard(this, true, TryLocker::DefaultTimeout);
+    auto *file = new QELFile(this, source);
     linkChild(file);
     return file;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class QFileInfo;
+
 #include <QHash>
 #include <QList>
 #include <QMutex>
@@ -34,6 +36,9 @@ public:
                               const QELKey &key);
     virtual QELItem *addFolder(const QString &name);
     virtual QELItem *addFile(const QString &sourcePath);
+    // The same with a look at the source already taken (its dates are those
+    // of that look).
+    virtual QELItem *addFile(const QFileInfo &source);
     virtual QELItem *addFile();
     virtual int getItemCount() const;
     virtual int getContainerItemCount() const;

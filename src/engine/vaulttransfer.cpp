@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QVector>
 
 #include "core/qelexception.h"
@@ -16,6 +17,8 @@
 #include "engine/qelitemcontainer.h"
 #include "engine/qelvault.h"
 #include "mainwindow/mainwindowstate.h"
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -39,7 +42,15 @@ VaultTransfer::VaultTransfer(QELCryptoThread *worker, TransferPrompter *prompter
     : QObject(parent), m_worker(worker), m_ui(prompter),
       m_freeSpace([](const QString &path) { return Utils::getFreeDisk(path); })
 {
+    // Waiting copies use at most a quarter of the descriptors this process
+    // may open.
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
+        m_maxPending = int(qBound<rlim_t>(1, files.rlim_cur / 4, MaxPending));
 }
+
+// Copies still waiting are dropped: their items were never committed.
+VaultTransfer::~VaultTransfer() = default;
 
 void VaultTransfer::connectWorker()
 {
@@ -64,6 +75,7 @@ void VaultTransfer::clearEncrypted()
     m_encryptedFiles.clear();
     m_walkedFolders.clear();
     m_freeRead = -1;
+    m_commitFailed = false;
 }
 
 qint64 VaultTransfer::freeSpaceFor(const QString &vaultFolder, qint64 size)
@@ -168,7 +180,41 @@ bool VaultTransfer::encryptFile(QELItemContainer *container, const QString &path
                                 bool &askBeforeReplace, const QString &progressText)
 {
     Q_UNUSED(progressText)
-    return encryptFileAt(container, path, askBeforeReplace, true);
+    const bool ok = encryptFileAt(container, path, askBeforeReplace, true);
+    return commitPending() && ok;
+}
+
+bool VaultTransfer::commitPending()
+{
+    std::vector<PendingCopy> pending;
+    pending.swap(m_pending);
+    m_pendingBytes = 0;
+    bool ok = true;
+    QELItemContainer *failedIn = nullptr;
+    for (PendingCopy &p : pending) {
+        // An item gone meanwhile (its vault locked and unloaded) gets no copy.
+        if (!p.file || !p.container) {
+            p.output->cancelWriting();
+            continue;
+        }
+        if (p.output->commit()) {
+            if (p.record)
+                m_encryptedFiles.append(p.path);
+            continue;
+        }
+        QELLOG(Error) << "error writing file" << p.output->fileName() << p.output->errorString();
+        ok = false;
+        failedIn = p.container;
+        if (p.container->indexOf(p.file) >= 0)
+            discardNewItem(p.container, p.file);
+    }
+    if (!ok) {
+        m_commitFailed = true;
+        m_ui->itemAdded(failedIn);
+        m_ui->message(TransferPrompter::Warning, m_ui->windowTitle(),
+                      QELFile::tr("Encryption failed."), {formText("OK")});
+    }
+    return ok;
 }
 
 void VaultTransfer::discardNewItem(QELItemContainer *container, QELFile *file)
@@ -262,7 +308,7 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QFileInfo &
         } else {
             if (!container->canAddFile())
                 return false;
-            created = static_cast<QELFile *>(container->addFile(path));
+            created = static_cast<QELFile *>(container->addFile(source));
         }
         auto *file = created ? created : static_cast<QELFile *>(existing);
 
@@ -274,6 +320,13 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QFileInfo &
             m_sinceEvents.start();
         }
 
+        // A new small file's copy may wait to be put in place together with
+        // the next ones; anything else goes in place at once, after those
+        // waiting (a replaced item's copy must never be overtaken).
+        const bool keep = created && size <= QELCryptoThread::SmallJobBytes;
+        if (!keep)
+            commitPending();
+        m_worker->setKeepOutput(keep);
         std::exception_ptr failure;
         try {
             if (path.startsWith(QLatin1Char('/')))
@@ -283,9 +336,15 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QFileInfo &
         } catch (...) {
             failure = std::current_exception();
         }
-        // Signals the worker sent at its very end are handled before the
-        // outcome is decided.
-        QCoreApplication::processEvents();
+        m_worker->setKeepOutput(false);
+        std::unique_ptr<QSaveFile> kept = m_worker->takeOutput();
+        // Signals the worker sent at its very end from its thread are handled
+        // before the outcome is decided (a job run here sent them directly).
+        if (size > QELCryptoThread::SmallJobBytes || !m_sinceEvents.isValid() ||
+            m_sinceEvents.elapsed() >= 20) {
+            QCoreApplication::processEvents();
+            m_sinceEvents.start();
+        }
 
         const quint64 remain = m_ui->remainSize();
         const quint64 done = quint64(qMax<qint64>(size, 0));
@@ -313,8 +372,14 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QFileInfo &
 
         // Blocks of the copy (header included) count against the free space.
         m_addedSince += (qMax<qint64>(size, 0) + 512 + 4095) / 4096 * 4096;
-        if (record)
+        if (kept) {
+            m_pending.push_back({std::move(kept), file, container, path, record});
+            m_pendingBytes += qMax<qint64>(size, 0);
+            if (m_pending.size() >= size_t(m_maxPending) || m_pendingBytes >= MaxPendingBytes)
+                commitPending();
+        } else if (record) {
             m_encryptedFiles.append(path);
+        }
         m_ui->itemAdded(container);
         return true;
     } catch (const QELException &e) {
@@ -330,7 +395,8 @@ bool VaultTransfer::encryptDir(QELItemContainer *container, const QString &path,
                                bool &askBeforeReplace, const QString &progressText)
 {
     QSet<QString> onPath;
-    return encryptDirAt(container, path, askBeforeReplace, progressText, onPath, false);
+    const bool ok = encryptDirAt(container, path, askBeforeReplace, progressText, onPath, false);
+    return commitPending() && ok;
 }
 
 bool VaultTransfer::encryptDirAt(QELItemContainer *container, const QString &path,
@@ -600,9 +666,13 @@ VaultTransfer::BatchResult VaultTransfer::addPaths(QELItemContainer *target,
         m_ui->setItemValue(0);
         try {
             const QString text = FileUtils::getFileName(path);
-            const bool ok = FileUtils::isDir(QFileInfo(path))
-                                ? encryptDir(target, path, askBeforeReplace, text)
-                                : encryptFile(target, path, askBeforeReplace, text);
+            // The copies are put in place at the end of the batch (or
+            // sooner, as they gather), not after each chosen path.
+            QSet<QString> onPath;
+            const bool ok =
+                FileUtils::isDir(QFileInfo(path))
+                    ? encryptDirAt(target, path, askBeforeReplace, text, onPath, false)
+                    : encryptFileAt(target, path, askBeforeReplace, true);
             if (!ok)
                 result.complete = false;
         } catch (const QELException &e) {
@@ -617,6 +687,9 @@ VaultTransfer::BatchResult VaultTransfer::addPaths(QELItemContainer *target,
         remaining -= sizes.at(i);
         m_ui->setRemainSize(remaining);
     }
+    // Before the caller saves the index: every item it lists has its copy.
+    if (!commitPending() || m_commitFailed)
+        result.complete = false;
     m_ui->setMainValue(100);
     result.cancelled = m_ui->isCancelled();
     if (result.cancelled)

@@ -4,9 +4,12 @@
 #include <QFileInfo>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/fileutils.h"
 
@@ -14,6 +17,7 @@ class QELCryptoThread;
 class QELFile;
 class QELItem;
 class QELItemContainer;
+class QSaveFile;
 
 // What a transfer needs of the window that runs it: its questions and
 // messages, and the shared progress dialog's labels and byte counters. The
@@ -70,6 +74,7 @@ class VaultTransfer : public QObject
     Q_OBJECT
 public:
     VaultTransfer(QELCryptoThread *worker, TransferPrompter *prompter, QObject *parent = nullptr);
+    ~VaultTransfer() override;
 
     // Connects the worker's error signals straight to the report slots.
     void connectWorker();
@@ -85,6 +90,7 @@ public:
     // Saves vault files and folders into the local folder as one batch.
     BatchResult saveItems(const QList<QELItem *> &items, const QString &destination);
 
+    // Each puts every copy it made in place before it returns.
     bool encryptFile(QELItemContainer *container, const QString &path, bool &askBeforeReplace,
                      const QString &progressText);
     bool encryptDir(QELItemContainer *container, const QString &path, bool &askBeforeReplace,
@@ -149,6 +155,27 @@ private:
     // since the last reading could matter for a file of `size` bytes.
     qint64 freeSpaceFor(const QString &vaultFolder, qint64 size);
     void discardNewItem(QELItemContainer *container, QELFile *file);
+    // Puts the new small files' finished copies in place, in order (each is
+    // synced first; together they cost the file system about one journal
+    // commit instead of one each). A copy that cannot be put in place takes
+    // its new item with it and is reported. False when any failed.
+    bool commitPending();
+
+    // A new item's finished copy, written and waiting to be put in place.
+    struct PendingCopy {
+        std::unique_ptr<QSaveFile> output;
+        QPointer<QELFile> file;
+        QPointer<QELItemContainer> container;
+        QString path;
+        bool record = false;
+    };
+    // At most this many copies (each holds a descriptor open) and bytes wait.
+    static constexpr int MaxPending = 256;
+    static constexpr qint64 MaxPendingBytes = 64 * 1024 * 1024;
+    std::vector<PendingCopy> m_pending;
+    qint64 m_pendingBytes = 0;
+    int m_maxPending = MaxPending;
+    bool m_commitFailed = false;
 
     QELCryptoThread *m_worker;
     TransferPrompter *m_ui;

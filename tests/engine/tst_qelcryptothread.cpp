@@ -9,6 +9,7 @@
 #include "support/testsupport.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QSemaphore>
 
 #include <atomic>
@@ -85,6 +86,7 @@ private slots:
     void sourceWithoutHeader_data();
     void sourceWithoutHeader();
     void unknownMode();
+    void keptOutputWaitsForTheCaller();
     void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
 };
@@ -333,6 +335,48 @@ void TestQELCryptoThread::unknownMode()
     QCOMPARE(job.result, 2);
     QVERIFY(log.contains("unknown crypto function:"));
     QVERIFY(!QFile::exists(dir.file("out")));
+}
+
+// A job run here may leave its finished output to the caller, who puts it in
+// place (or drops it); a job on the thread, or the next job, never does.
+void TestQELCryptoThread::keptOutputWaitsForTheCaller()
+{
+    TestSupport::TempDir dir;
+    const QELKey key;
+    const QByteArray plain = patterned(5000);
+    QVERIFY(TestSupport::writeAll(dir.file("plain"), plain));
+    QELCryptoThread worker;
+    worker.setKey(key, QELCipherAES512);
+
+    worker.setKeepOutput(true);
+    QCOMPARE(Job(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc"), true).result,
+             0);
+    QCOMPARE(worker.outputSize(), qint64(5000 + 512));
+    QVERIFY(!QFile::exists(dir.file("enc")));
+    std::unique_ptr<QSaveFile> kept = worker.takeOutput();
+    QVERIFY(kept);
+    QVERIFY(!worker.takeOutput());
+    QVERIFY(kept->commit());
+    QCOMPARE(QFileInfo(dir.file("enc")).size(), qint64(5000 + 512));
+    QCOMPARE(FileCipher::decryptFile(dir.file("enc"), dir.file("back"), QELCipherAES512, key), 0);
+    QCOMPARE(TestSupport::readAll(dir.file("back")), plain);
+
+    // Dropped: nothing left behind.
+    worker.setKeepOutput(true);
+    QCOMPARE(Job(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc2"), true).result,
+             0);
+    worker.takeOutput().reset();
+    QVERIFY(!QFile::exists(dir.file("enc2")));
+
+    // Asked once, kept once; and never by a job on the thread.
+    QCOMPARE(Job(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc3"), true).result,
+             0);
+    QVERIFY(QFile::exists(dir.file("enc3")));
+    worker.setKeepOutput(true);
+    QCOMPARE(Job(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc4")).result, 0);
+    QVERIFY(QFile::exists(dir.file("enc4")));
+    QVERIFY(!worker.takeOutput());
+    QCOMPARE(entries(dir.path()), (QStringList{"back", "enc", "enc3", "enc4", "plain"}));
 }
 
 void TestQELCryptoThread::failedWriteLeavesNothing_data()

@@ -125,6 +125,8 @@ private slots:
     void cancelLeavesConsistentVault();
     void sizeLimitAndFullDisk();
     void freeSpaceReadAgainNearTheLimit();
+    void manySmallFilesAllInPlace();
+    void copyNotPutInPlaceTakesItsItem();
     void colonNameSkipsOnlyThatFile();
     void sameNamedFolderIsNotFilled();
     void saveOutStaysInsideDestination();
@@ -515,6 +517,73 @@ void TestVaultTransfer::freeSpaceReadAgainNearTheLimit()
     QCOMPARE(m_ui->count("disk is full"), 1);
     QCOMPARE(static_cast<QELItemContainer *>(v->getItem(QStringLiteral("/more")))->getItemCount(),
              4);
+}
+
+// Small files' copies are put in place in groups: after the batch every item
+// has its copy, of the size it records, and every source is listed as done.
+void TestVaultTransfer::manySmallFilesAllInPlace()
+{
+    QELVault *v = makeVault("V");
+    const QString src = m_dir->path() + "/many";
+    const int count = 150; // more than one group
+    for (int i = 0; i < count; ++i)
+        makeFile(src + QString("/f%1.bin").arg(i, 3, 10, QLatin1Char('0')), QByteArray(i, 'z'));
+    const auto r = m_transfer->addPaths(v, {src});
+    QVERIFY(r.complete);
+    auto *folder = static_cast<QELItemContainer *>(v->getItem(QStringLiteral("/many")));
+    QCOMPARE(folder->getItemCount(), count);
+    for (int i = 0; i < count; ++i) {
+        auto *file = qobject_cast<QELFile *>(folder->getItemAt(i));
+        QVERIFY(file);
+        const QFileInfo copy(file->getFullPhysicalFileName());
+        QVERIFY2(copy.isFile(), qPrintable(file->GetName()));
+        QCOMPARE(quint64(copy.size()), file->GetCurrentSize());
+        QCOMPARE(file->GetCurrentSize(), file->GetOriginalSize() + 512);
+    }
+    QCOMPARE(m_transfer->encryptedFiles().size(), count);
+    QCOMPARE(m_transfer->encryptedFiles().constFirst(), src + "/f000.bin");
+    QCOMPARE(m_transfer->encryptedFiles().constLast(), src + "/f149.bin");
+}
+
+// A copy that cannot be put in place (its folder vanished meanwhile) takes
+// its new item with it, is reported, and its source is not listed as done (a
+// move must not remove it); the others of the batch stay.
+void TestVaultTransfer::copyNotPutInPlaceTakesItsItem()
+{
+    QELVault *v = makeVault("V");
+    const QString src = m_dir->path() + "/three";
+    for (const char *name : {"a.bin", "b.bin", "c.bin"})
+        makeFile(src + "/" + name, QByteArray(100, name[0]));
+    QString gone;
+    QStringList lost;
+    m_ui->onTask = [&](const QString &file) {
+        if (!file.endsWith("c.bin"))
+            return;
+        auto *folder = static_cast<QELItemContainer *>(v->getItem(QStringLiteral("/three")));
+        auto *a = qobject_cast<QELFile *>(folder->getItem(QStringLiteral("a.bin")));
+        QVERIFY(a && !QFileInfo::exists(a->getFullPhysicalFileName())); // not in place yet
+        gone = QFileInfo(a->getFullPhysicalFileName()).absolutePath();
+        // b.bin may share the folder (one chance in 256).
+        for (const char *name : {"a.bin", "b.bin"}) {
+            auto *f = qobject_cast<QELFile *>(folder->getItem(QLatin1String(name)));
+            if (QFileInfo(f->getFullPhysicalFileName()).absolutePath() == gone)
+                lost << QLatin1String(name);
+        }
+        QVERIFY(QDir(gone).removeRecursively());
+    };
+    const auto r = m_transfer->addPaths(v, {src});
+    QVERIFY(!r.complete);
+    QVERIFY(!gone.isEmpty());
+    QCOMPARE(m_ui->count("Encryption failed."), 1);
+    auto *folder = static_cast<QELItemContainer *>(v->getItem(QStringLiteral("/three")));
+    for (const char *name : {"a.bin", "b.bin", "c.bin"}) {
+        const bool isLost = lost.contains(QLatin1String(name));
+        auto *f = qobject_cast<QELFile *>(folder->getItem(QLatin1String(name)));
+        QCOMPARE(f == nullptr, isLost);
+        QCOMPARE(m_transfer->encryptedFiles().contains(src + "/" + name), !isLost);
+        if (f)
+            QVERIFY(QFileInfo::exists(f->getFullPhysicalFileName()));
+    }
 }
 
 void TestVaultTransfer::colonNameSkipsOnlyThatFile()
