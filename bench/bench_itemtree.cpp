@@ -6,14 +6,21 @@
 // folder. Then, in a fresh process each round, the log-in of one vault of
 // 100,000 items (its index read into the tree): the median time and the
 // process's peak resident memory, against reading the same index file with
-// `cat`.
+// `cat`; and the same vault's log-in as the user does it, through the main
+// window (offscreen): the password typed, from Log In to the browser page,
+// with the whole program's peak resident memory.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -24,10 +31,15 @@
 
 #include "core/localzone.h"
 #include "core/qellogger.h"
+#include "core/qelsettings.h"
 #include "engine/qelfile.h"
 #include "engine/qelfilesystem.h"
 #include "engine/qelfolder.h"
+#include "engine/qelkeychain.h"
 #include "engine/qelvault.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowform.h"
+#include "mainwindow/mainwindowstate.h"
 
 namespace
 {
@@ -207,14 +219,127 @@ double measureAdd(int items)
     return t;
 }
 
+constexpr char kPassword[] = "Bench-Passw0rd";
+
+// The child's part of the window log-in row: the main window started on the
+// settings folder HOME leads to, the password typed and Log In pressed; prints
+// "<ms to the browser page> <peak KiB> <items>".
+int windowLoginChild()
+{
+    MainWindowState::mountType = 0;
+    MainWindow::setMessageResponder(
+        [](QMessageBox::Icon, const QString &, const QString &text, const QStringList &) {
+            fprintf(stderr, "box: %s\n", qPrintable(text));
+            return 0;
+        });
+    MainWindow window;
+    if (window.init() != 0)
+        return 1;
+    window.show();
+    QCoreApplication::processEvents();
+    window.form()->ledPassword->setText(QString::fromLatin1(kPassword));
+    QElapsedTimer timer;
+    timer.start();
+    window.form()->btnLogin->click();
+    while (window.form()->centralStackedWidget->currentIndex() != 1 && timer.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    // The page drawn.
+    QCoreApplication::processEvents();
+    const double t = ms(timer);
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto *v = qobject_cast<QELVault *>(QELFileSystem::getInstance()->getItem("Bench"));
+    const bool shown = window.form()->centralStackedWidget->currentIndex() == 1;
+    printf("%.1f %ld %d\n", t, long(u.ru_maxrss),
+           shown && v && v->isLoaded() ? v->getVaultItemCount() : -1);
+    fflush(stdout);
+    _exit(0);
+}
+
+// A settings folder, as set-up leaves it, under `home`, listing one vault of
+// `items` items under the benchmark's password.
+bool makeLoginFixture(const QString &home, int items)
+{
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8());
+    const QString settings =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Vantrel Settings";
+    qputenv("XDG_DATA_HOME", oldData);
+    QDir().mkpath(settings);
+    const QELKey master(QString::fromLatin1(kPassword));
+    QELFileSystem *root = QELFileSystem::getInstance();
+    QELVault *v = makeVault(home + "/vaults/Bench");
+    fill(v, items);
+    bool ok = v->save() == 0;
+    root->addVaultItem(v);
+    ok = ok && v->saveVaultVersion() == 0;
+    QELKey wrapped = QELKey::fromBytes(v->key.bytes());
+    ok = ok && wrapped.encrypt(master) == 0 &&
+         QELKeyChain(v->getKeyFileName()).setKey(QString(), wrapped) == 0;
+    ok = ok && root->saveToFile(settings + "/filesystem.dat", master) == 0;
+    root->removeAll();
+    root->vaultList.clear();
+    QELSettings *config = QELSettings::getInstance();
+    config->setFileName(settings + "/config.dat");
+    config->beginGroup(QStringLiteral("Settings"));
+    config->setValue(QStringLiteral("doNotShowHowTo"), true);
+    config->endGroup();
+    return ok && config->write() == 0;
+}
+
+void measureWindowLogin(const QString &base, int items, int rounds)
+{
+    const QString home = base + "/home";
+    if (!makeLoginFixture(home, items)) {
+        fprintf(stderr, "window log-in: no fixture\n");
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_RUNTIME_DIR", home + "/run");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QDir().mkpath(home + "/run");
+    QFile::setPermissions(home + "/run",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    std::vector<double> times, peaks;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {"--window-login"});
+        child.waitForFinished(-1);
+        const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+        if (f.size() != 3 || f.at(2).toInt() < 0) {
+            fprintf(stderr, "window log-in failed\n");
+            return;
+        }
+        times.push_back(f.at(0).toDouble());
+        peaks.push_back(f.at(1).toDouble() / 1024.0);
+    }
+    printf("log-in through the window, one vault of %d items (%d rounds, medians): %.0f ms to "
+           "the browser page, peak %.1f MiB (target at most 800 ms, 120 MiB)\n",
+           items, rounds, median(times), median(peaks));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     // As the program does: dates read without re-reading the zone file.
     LocalZone::pin();
-    QCoreApplication app(argc, argv);
     QELLogger::setLogLevel(QELLogger::Error);
+    if (argc > 1 && QByteArray(argv[1]) == "--window-login") {
+        // As the program starts: its names make the settings folder's path.
+        QCoreApplication::setOrganizationName(QStringLiteral("Dravik"));
+        QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+        QApplication app(argc, argv);
+        return windowLoginChild();
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Dravik"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+    QCoreApplication app(argc, argv);
     if (argc > 2 && QByteArray(argv[1]) == "--login")
         return loginChild(QString::fromLocal8Bit(argv[2]));
     QTemporaryDir tmp(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX"
@@ -239,5 +364,9 @@ int main(int argc, char **argv)
            "2.5)\n",
            add10, add20, add20 / add10);
     measureLogin(base, 100000, 3);
+    if (qEnvironmentVariableIsSet("BENCH_LOGIN_ITEMS"))
+        measureWindowLogin(base, qEnvironmentVariableIntValue("BENCH_LOGIN_ITEMS"), 3);
+    else
+        measureWindowLogin(base, 100000, 3);
     return 0;
 }

@@ -14,6 +14,7 @@
 //     there against `cp -r` followed by an fsync of each copied file;
 //   - one large file added and saved out against `cp`;
 //   - the peak resident memory of the whole run.
+// BENCH_VERBOSE=1 prints the small-file rows round by round.
 
 #include "core/localzone.h"
 #include "engine/filecipher.h"
@@ -220,8 +221,20 @@ int main(int argc, char **argv)
     auto smallRow = [&](const QString &base, const QString &tree, bool syncEach, const char *label,
                         const char *tool) {
         std::vector<double> adds, copies, ratios;
-        for (int round = 0; round < rounds; ++round) {
-            const QString folder = base + QString("/vault-%1").arg(++vaults);
+        // One round first goes uncounted, and the two go first in turn (see
+        // the large file below).
+        for (int round = -1; round < rounds; ++round) {
+            const bool cpFirst = round % 2 != 0;
+            ++vaults;
+            double cp = 0;
+            auto copy = [&] {
+                dropCaches();
+                cp = copyTree(tree, base + QString("/copy-%1").arg(vaults), syncEach);
+                ok = ok && cp > 0;
+            };
+            if (cpFirst)
+                copy();
+            const QString folder = base + QString("/vault-%1").arg(vaults);
             dropCaches();
             const BatchTimes r =
                 addBatch(transfer, newVault(folder, folder.section('/', -1)), tree);
@@ -229,9 +242,13 @@ int main(int argc, char **argv)
             // The vaults stay until the end: deleting thousands of files
             // between rounds slows the file system's next allocations.
             QELFileSystem::getInstance()->removeAll();
-            dropCaches();
-            const double cp = copyTree(tree, base + QString("/copy-%1").arg(vaults), syncEach);
-            ok = ok && cp > 0;
+            if (!cpFirst)
+                copy();
+            if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+                std::fprintf(stderr, "    round %d: add %.3f s, index %.3f s, cp %.3f s\n", round,
+                             r.add, r.commit, cp);
+            if (round < 0)
+                continue;
             adds.push_back(r.add + r.commit);
             copies.push_back(cp);
             ratios.push_back((r.add + r.commit) / cp);
@@ -292,23 +309,29 @@ int main(int argc, char **argv)
         const QString folder = root + QString("/vault-large-%1").arg(round + 1);
         QELVault *vault = newVault(folder, QString("Large%1").arg(round + 1));
         double cpAdd = 0, cpSave = 0;
-        const double add = pairWithCp(cpFirst, big, folder + "/plain.copy", [&] {
-            const BatchTimes large = addBatch(transfer, vault, big);
-            ok = ok && large.ok;
-            return large.add;
-        }, cpAdd);
+        const double add = pairWithCp(
+            cpFirst, big, folder + "/plain.copy",
+            [&] {
+                const BatchTimes large = addBatch(transfer, vault, big);
+                ok = ok && large.ok;
+                return large.add;
+            },
+            cpAdd);
         QELItem *item = vault->getItem(QStringLiteral("/large.bin"));
         auto *file = qobject_cast<QELFile *>(item);
         ok = ok && file;
         const QString copyInVault = file ? file->getFullPhysicalFileName() : QString();
-        const double save = pairWithCp(cpFirst, copyInVault, out + "/large.copy", [&] {
-            QElapsedTimer clock;
-            clock.start();
-            ok = ok && transfer.saveItems({item}, out).complete;
-            const double t = seconds(clock);
-            QFile::remove(out + "/large.bin");
-            return t;
-        }, cpSave);
+        const double save = pairWithCp(
+            cpFirst, copyInVault, out + "/large.copy",
+            [&] {
+                QElapsedTimer clock;
+                clock.start();
+                ok = ok && transfer.saveItems({item}, out).complete;
+                const double t = seconds(clock);
+                QFile::remove(out + "/large.bin");
+                return t;
+            },
+            cpSave);
         QELFileSystem::getInstance()->removeAll();
         QDir(folder).removeRecursively();
         if (round < 0)

@@ -5,9 +5,10 @@
 #include "engine/qelitemcontainer.h"
 #include "engine/trylocker.h"
 
+#include <algorithm>
 #include <limits>
-#include <new>
 #include <memory>
+#include <new>
 
 // The hash of a prefix is built one character at a time, so all prefixes of a
 // name cost as much as the name itself.
@@ -18,6 +19,10 @@ constexpr int InitialBits = 6;
 // Bulk inserts sort the prefixes by cell in two counting passes: first by the
 // top RegionBits bits of the cell, then each group by the rest.
 constexpr int RegionBits = 14;
+// A bulk insert sorts its prefixes (12 bytes each) in about this many runs,
+// whatever their number: a quarter of them held at a time, for five passes
+// over the names.
+constexpr qint64 Runs = 4;
 
 inline quint64 spread(quint64 h)
 {
@@ -69,8 +74,8 @@ int QELSearchIndex::findCell(quint64 hash) const
 void QELSearchIndex::grow()
 {
     // Twice the cells.
-    reserveKeys(int(qMin<qint64>(qint64(m_table.size()) * 3 / 2,
-                                 std::numeric_limits<int>::max() / 4)));
+    reserveKeys(
+        int(qMin<qint64>(qint64(m_table.size()) * 3 / 2, std::numeric_limits<int>::max() / 4)));
 }
 
 void QELSearchIndex::reserveKeys(int keys)
@@ -257,9 +262,8 @@ void QELSearchIndex::collect(QELItem *item)
 
 void QELSearchIndex::addTree(QELItem *item)
 {
-    // The names are gathered first and the table sized once for them. Names
-    // share their first characters, so about half as many keys as characters
-    // are expected; the table still grows when there are more.
+    // The names are gathered first, their prefixes sorted, and the table
+    // sized once for the prefixes that differ.
     const int from = m_slots.size();
     collect(item);
     qint64 chars = 0;
@@ -267,17 +271,23 @@ void QELSearchIndex::addTree(QELItem *item)
         chars += m_slots.at(i).length;
     if (chars == 0)
         return;
-    reserveKeys(int(qMin<qint64>(m_keys + chars / 2, std::numeric_limits<int>::max() / 4)));
 
-    // The prefixes go into the table in the order of their cells, so that
-    // it is written front to back rather than all over: a stable counting
-    // sort by the top bits of the cell, then by the rest within each group.
-    // Equal hashes share a cell, so the items under a key stay oldest first.
-    // Each prefix's hash is made twice, to count and to place it, rather than
-    // kept in a second array.
-    const int lowBits = qMax(0, m_bits - RegionBits);
-    const int groups = 1 << (m_bits - lowBits);
+    // The prefixes go into the table in the order of their cells, so that it
+    // is written front to back rather than all over: a stable counting sort
+    // by the top bits of the spread hash, enough bits for a table of one key
+    // per character (no table needs more), first by the top RegionBits of
+    // them, then by the rest within each group. A smaller table's cells are
+    // the top bits of the same, so the order holds for it too. Equal hashes
+    // sort together, so the items under a key stay oldest first. The
+    // prefixes' hashes are made again for each run of groups below rather
+    // than all kept at once.
+    int sortBits = InitialBits;
+    while ((qint64(1) << sortBits) * 3 < (m_keys + chars) * 4 && sortBits < 30)
+        ++sortBits;
+    const int lowBits = qMax(0, sortBits - RegionBits);
+    const int groups = 1 << (sortBits - lowBits);
     const int lowMask = (1 << lowBits) - 1;
+    auto top = [sortBits](quint64 hash) { return int(spread(hash) >> (64 - sortBits)); };
     auto forEachPrefix = [&](auto &&visit) {
         for (int i = from; i < m_slots.size(); ++i) {
             quint64 hash = 0;
@@ -289,35 +299,112 @@ void QELSearchIndex::addTree(QELItem *item)
     };
     auto hashOf = [](const Prefix &p) { return quint64(p.high) << 32 | p.low; };
     QVector<int> start(groups + 1, 0);
-    forEachPrefix([&](quint64 hash, int) { ++start[(cellOf(hash) >> lowBits) + 1]; });
+    forEachPrefix([&](quint64 hash, int) { ++start[(top(hash) >> lowBits) + 1]; });
     for (int g = 0; g < groups; ++g)
         start[g + 1] += start[g];
-    LargeArray<Prefix> sorted{size_t(chars)};
-    if (sorted.isNull())
-        throw std::bad_alloc();
-    forEachPrefix([&](quint64 hash, int slot) {
-        sorted[size_t(start[cellOf(hash) >> lowBits]++)] = {quint32(hash), quint32(hash >> 32),
-                                                             qint32(slot)};
-    });
-    // start[g] is now the end of group g.
+
+    // The groups are taken a run of them at a time, about a Runs-th of the
+    // prefixes, so that the sorted prefixes of only one run are held at once.
+    // The table is sized from the first run's keys that differ (the hash
+    // spreads keys evenly over the groups) and grows if a later run needs it.
+    const qint64 chunkSize = (chars + Runs - 1) / Runs;
+    LargeArray<Prefix> sorted{size_t(chunkSize)};
+    std::vector<Prefix> spill; // a single group larger than a chunk
     QVector<int> at(lowMask + 2);
     std::vector<Prefix> group;
-    for (int g = 0, begin = 0; g < groups; begin = start[g], ++g) {
-        const int end = start[g];
-        at.fill(0);
-        for (int i = begin; i < end; ++i)
-            ++at[(cellOf(hashOf(sorted[size_t(i)])) & lowMask) + 1];
-        for (int c = 0; c <= lowMask; ++c)
-            at[c + 1] += at[c];
-        group.resize(size_t(end - begin));
-        for (int i = begin; i < end; ++i) {
-            const Prefix &p = sorted[size_t(i)];
-            group[size_t(at[cellOf(hashOf(p)) & lowMask]++)] = p;
+    std::vector<quint64> seen;
+    QVector<int> fill(groups + 1);
+    bool sized = false;
+    for (int g0 = 0; g0 < groups;) {
+        int g1 = g0 + 1;
+        while (g1 < groups && start[g1 + 1] - start[g0] <= chunkSize)
+            ++g1;
+        const qint64 n = start[g1] - start[g0];
+        Prefix *run = sorted.data();
+        if (n > chunkSize) {
+            spill.resize(size_t(n));
+            run = spill.data();
+        } else if (sorted.isNull()) {
+            throw std::bad_alloc();
         }
-        for (const Prefix &p : group)
-            insertKey(hashOf(p), p.slot);
+        for (int g = g0; g <= g1; ++g)
+            fill[g] = start[g] - start[g0];
+        forEachPrefix([&](quint64 hash, int slot) {
+            const int g = top(hash) >> lowBits;
+            if (g >= g0 && g < g1)
+                run[fill[g]++] = {quint32(hash), quint32(hash >> 32), qint32(slot)};
+        });
+        // Each group by the rest of the bits.
+        for (int g = g0; lowBits > 0 && g < g1; ++g) {
+            const int begin = start[g] - start[g0];
+            const int end = start[g + 1] - start[g0];
+            if (end - begin < 2)
+                continue;
+            at.fill(0);
+            for (int i = begin; i < end; ++i)
+                ++at[(top(hashOf(run[i])) & lowMask) + 1];
+            for (int c = 0; c <= lowMask; ++c)
+                at[c + 1] += at[c];
+            group.assign(run + begin, run + end);
+            for (const Prefix &p : group)
+                run[begin + at[top(hashOf(p)) & lowMask]++] = p;
+        }
+        // The keys of the run that differ: equal hashes lie among those of
+        // the same top bits, mostly next to each other.
+        qint64 distinct = 0;
+        for (qint64 i = 0; i < n;) {
+            const int bucket = top(hashOf(run[i]));
+            seen.clear();
+            for (; i < n && top(hashOf(run[i])) == bucket; ++i) {
+                const quint64 hash = hashOf(run[i]);
+                if (!seen.empty() && seen.back() == hash)
+                    continue;
+                if (std::find(seen.begin(), seen.end(), hash) == seen.end())
+                    seen.push_back(hash);
+            }
+            distinct += qint64(seen.size());
+        }
+        const qint64 expected = sized ? distinct : distinct * chars / qMax<qint64>(n, 1);
+        sized = true;
+        reserveKeys(int(qMin<qint64>(m_keys + expected, std::numeric_limits<int>::max() / 4)));
+        // Each run of one hash goes in at once: its key found once and its
+        // slots appended to the key's list together.
+        for (qint64 i = 0; i < n;) {
+            const quint64 hash = hashOf(run[i]);
+            qint64 j = i + 1;
+            while (j < n && hashOf(run[j]) == hash)
+                ++j;
+            insertRun(hash, run + i, int(j - i));
+            i = j;
+        }
+        g0 = g1;
     }
+    std::vector<Prefix>().swap(spill);
     m_entries += int(chars);
+}
+
+void QELSearchIndex::insertRun(quint64 hash, const Prefix *run, int count)
+{
+    if (qint64(m_keys + 1) * 4 > qint64(m_table.size()) * 3)
+        grow();
+    Key &key = m_table[size_t(findCell(hash))];
+    if (!key.hash) {
+        key.hash = hash;
+        ++m_keys;
+    }
+    int k = 0;
+    if (key.first == 0)
+        key.first = run[k++].slot + 1;
+    if (k == count)
+        return;
+    if (key.more == 0) {
+        m_lists.append(QVector<qint32>());
+        key.more = m_lists.size();
+    }
+    QVector<qint32> &list = m_lists[key.more - 1];
+    list.reserve(list.size() + count - k);
+    for (; k < count; ++k)
+        list.append(run[k].slot);
 }
 
 void QELSearchIndex::rebuild(QELItem *root)

@@ -88,6 +88,8 @@ private:
     void reserveKeys(int keys);
     void insertName(int slot);
     void insertKey(quint64 hash, int slot);
+    // Inserts `count` prefixes of one hash, oldest first.
+    void insertRun(quint64 hash, const Prefix *run, int count);
     int cellOf(quint64 hash) const;
     bool appendSlot(QELItem *item);
     void collect(QELItem *item);

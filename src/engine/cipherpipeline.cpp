@@ -156,8 +156,7 @@ CipherPipeline::Result CipherPipeline::run(QFileDevice &in, qint64 length, QFile
             break;
         }
         const qint64 size = slot.size;
-        if (size > 0 &&
-            out.write(reinterpret_cast<const char *>(slot.data.get()), size) != size) {
+        if (size > 0 && out.write(reinterpret_cast<const char *>(slot.data.get()), size) != size) {
             QELLOG(Error) << "error writing file" << out.errorString();
             result = WriteFailed;
             break;

@@ -137,7 +137,7 @@ private:
     std::atomic<int> m_result{Done};
     std::atomic<qint64> m_outputSize{0};
     bool m_keepOutput = false;
-    bool m_here = false;     // the job runs in the calling thread
-    bool m_keepNow = false;  // the running job keeps its output
+    bool m_here = false;    // the job runs in the calling thread
+    bool m_keepNow = false; // the running job keeps its output
     std::unique_ptr<QSaveFile> m_output;
 };

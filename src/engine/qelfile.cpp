@@ -90,8 +90,8 @@ QELFile::QELFile(QELItem *parentItem, const QFileInfo &source) : QELFile(parentI
 
 QELFile::~QELFile()
 {
-    if (m_file.isOpen())
-        m_file.close();
+    if (m_file && m_file->isOpen())
+        m_file->close();
 }
 
 QString QELFile::physicalFileName(const QString &vaultFolder, const QUuid &id)
@@ -282,7 +282,9 @@ bool QELFile::open(QIODevice::OpenMode mode)
         QELLOG(Error) << "getVault failed";
         return false;
     }
-    m_file.setFileName(copy);
+    if (!m_file)
+        m_file = std::make_unique<QFile>();
+    m_file->setFileName(copy);
     const qint64 size = QFileInfo(copy).size();
     const bool truncate = mode & QIODevice::Truncate;
 
@@ -291,19 +293,19 @@ bool QELFile::open(QIODevice::OpenMode mode)
         // at once, so no write can land where the header belongs.
         if (mode & QIODevice::WriteOnly)
             FileUtils::makePath(QFileInfo(copy).absolutePath());
-        if (!m_file.open(mode | (truncate ? QIODevice::Truncate : QIODevice::NotOpen))) {
+        if (!m_file->open(mode | (truncate ? QIODevice::Truncate : QIODevice::NotOpen))) {
             QELLOG(Error) << "cannot open file" << copy;
             throw QELException(QStringLiteral("cannot open file ") + copy);
         }
         if (RAND_bytes(m_iv, 8) != 1) {
             QELLOG(Error) << "Could not create random bytes.";
-            m_file.close();
+            m_file->close();
             return false;
         }
-        if (QELCrypto::writeFileHeader(&m_file, m_iv, QDateTime::currentDateTime(), copy,
+        if (QELCrypto::writeFileHeader(m_file.get(), m_iv, QDateTime::currentDateTime(), copy,
                                        vault->cipher, vault->key) != 0) {
             QELLOG(Error) << "error during writeFileHeader";
-            m_file.close();
+            m_file->close();
             return false;
         }
         updateSizesFromCopy(copy);
@@ -314,21 +316,22 @@ bool QELFile::open(QIODevice::OpenMode mode)
         QELLOG(Error) << "Something wrong here, no valid header found";
         return false;
     }
-    if (!m_file.open(QIODevice::ReadOnly)) {
+    if (!m_file->open(QIODevice::ReadOnly)) {
         QELLOG(Error) << "cannot open file" << copy;
         throw QELException(QStringLiteral("cannot open file ") + copy);
     }
     QDateTime time;
     QString name;
-    if (QELCrypto::readFileHeader(&m_file, m_iv, &time, &name, vault->cipher, vault->key) != 0) {
+    if (QELCrypto::readFileHeader(m_file.get(), m_iv, &time, &name, vault->cipher, vault->key) !=
+        0) {
         QELLOG(Error) << "Error during readFileHeader";
-        m_file.close();
+        m_file->close();
         return false;
     }
     if (!(mode & QIODevice::WriteOnly))
         return true;
-    m_file.close();
-    if (!m_file.open(mode)) {
+    m_file->close();
+    if (!m_file->open(mode)) {
         QELLOG(Error) << "cannot open file" << copy;
         throw QELException(QStringLiteral("cannot open file ") + copy);
     }
@@ -342,8 +345,10 @@ qint64 QELFile::read(char *data, unsigned int length)
         QELLOG(Error) << "getVault failed";
         return 0;
     }
-    const qint64 p = m_file.pos();
-    const qint64 n = m_file.read(data, length);
+    if (!isOpen())
+        return -1;
+    const qint64 p = m_file->pos();
+    const qint64 n = m_file->read(data, length);
     if (n < 0)
         return -1;
     QELCrypto::decryptBlock(reinterpret_cast<unsigned char *>(data), int(n),
@@ -380,26 +385,28 @@ qint64 QELFile::write(char *data, unsigned int length)
         QELLOG(Error) << "getVault failed";
         return 0;
     }
+    if (!isOpen())
+        return -1;
     // With Append every write lands at the end, whatever the position says.
-    const qint64 p = (m_file.openMode() & QIODevice::Append) ? m_file.size() : m_file.pos();
+    const qint64 p = (m_file->openMode() & QIODevice::Append) ? m_file->size() : m_file->pos();
     if (p < HeaderSize) {
         // Content starts at 512; a write before seek would hit the header.
         QELLOG(Error) << "write before the content start refused" << p;
         return -1;
     }
-    const qint64 size = m_file.size();
+    const qint64 size = m_file->size();
     if (p > size) {
-        if (!writeZeros(m_file, size, p, m_iv, vault) || !m_file.seek(p))
+        if (!writeZeros(*m_file, size, p, m_iv, vault) || !m_file->seek(p))
             return -1;
     }
     QByteArray buf(data, int(length));
     QELCrypto::encryptBlock(reinterpret_cast<unsigned char *>(buf.data()), int(length),
                             static_cast<unsigned long long>(p), m_iv, vault->cipher, vault->key);
-    const qint64 written = m_file.write(buf);
-    m_file.flush();
+    const qint64 written = m_file->write(buf);
+    m_file->flush();
     if (written > 0)
         m_changed = true;
-    const qint64 newSize = m_file.size();
+    const qint64 newSize = m_file->size();
     SetCurrentSize(quint64(newSize));
     SetOriginalSize(newSize > HeaderSize ? quint64(newSize - HeaderSize) : 0);
     return written;
@@ -407,12 +414,12 @@ qint64 QELFile::write(char *data, unsigned int length)
 
 bool QELFile::seek(unsigned long long position)
 {
-    return m_file.seek(qint64(position) + HeaderSize);
+    return isOpen() && m_file->seek(qint64(position) + HeaderSize);
 }
 
 qint64 QELFile::pos() const
 {
-    return m_file.pos() - HeaderSize;
+    return isOpen() ? m_file->pos() - HeaderSize : -1;
 }
 
 bool QELFile::resize(unsigned long long length)
@@ -426,15 +433,15 @@ bool QELFile::resize(unsigned long long length)
     if (copy.isEmpty())
         return false;
     const qint64 target = qint64(length) + HeaderSize;
-    const bool writable = m_file.isOpen() && (m_file.openMode() & QIODevice::WriteOnly);
-    const qint64 oldSize = writable ? m_file.size() : QFileInfo(copy).size();
+    const bool writable = isOpen() && (m_file->openMode() & QIODevice::WriteOnly);
+    const qint64 oldSize = writable ? m_file->size() : QFileInfo(copy).size();
     if (oldSize < HeaderSize)
         return false;
 
     bool ok = true;
     if (target > oldSize) {
         unsigned char iv[16] = {};
-        if (m_file.isOpen()) {
+        if (isOpen()) {
             memcpy(iv, m_iv, sizeof iv);
         } else {
             QFile header(copy);
@@ -442,21 +449,21 @@ bool QELFile::resize(unsigned long long length)
                 return false;
         }
         if (writable) {
-            const qint64 keep = m_file.pos();
-            ok = writeZeros(m_file, oldSize, target, iv, vault) && m_file.flush();
-            m_file.seek(keep);
+            const qint64 keep = m_file->pos();
+            ok = writeZeros(*m_file, oldSize, target, iv, vault) && m_file->flush();
+            m_file->seek(keep);
         } else {
             QFile f(copy);
             ok = f.open(QIODevice::ReadWrite) && writeZeros(f, oldSize, target, iv, vault) &&
                  f.flush();
         }
     } else if (target < oldSize) {
-        ok = writable ? m_file.resize(target) : QFile::resize(copy, target);
+        ok = writable ? m_file->resize(target) : QFile::resize(copy, target);
     }
     if (!ok)
         return false;
     updateSizesFromCopy(copy);
-    if (m_file.isOpen()) {
+    if (isOpen()) {
         m_changed = true;
     } else if (target != oldSize) {
         // A resize on its own (the drive's truncate) changes the content too.
@@ -479,9 +486,9 @@ void QELFile::commitChanges()
 
 void QELFile::close()
 {
-    if (!m_file.isOpen())
+    if (!isOpen())
         return;
-    m_file.close();
+    m_file->close();
     if (!m_changed)
         return;
     m_changed = false;

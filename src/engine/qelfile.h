@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <memory>
+
 #include "engine/qelitem.h"
 
 class QELCryptoThread;
@@ -60,8 +62,11 @@ public:
     // after a change, and keeps the file open (close() then stamps nothing
     // more unless it changes again).
     void commitChanges();
-    bool isOpen() const { return m_file.isOpen(); }
-    QIODevice::OpenMode openMode() const { return m_file.openMode(); }
+    bool isOpen() const { return m_file && m_file->isOpen(); }
+    QIODevice::OpenMode openMode() const
+    {
+        return m_file ? m_file->openMode() : QIODevice::OpenMode(QIODevice::NotOpen);
+    }
 
 private:
     bool vaultKey(class QELVault **vault) const;
@@ -75,6 +80,8 @@ private:
     bool m_folderMade = false;
 
     unsigned char m_iv[16] = {};
-    QFile m_file;
+    // Made by the first open(): most items of a vault are never opened, and
+    // a file object costs more than the rest of the item.
+    std::unique_ptr<QFile> m_file;
     bool m_changed = false; // written or resized since open
 };

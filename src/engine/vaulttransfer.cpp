@@ -669,10 +669,9 @@ VaultTransfer::BatchResult VaultTransfer::addPaths(QELItemContainer *target,
             // The copies are put in place at the end of the batch (or
             // sooner, as they gather), not after each chosen path.
             QSet<QString> onPath;
-            const bool ok =
-                FileUtils::isDir(QFileInfo(path))
-                    ? encryptDirAt(target, path, askBeforeReplace, text, onPath, false)
-                    : encryptFileAt(target, path, askBeforeReplace, true);
+            const bool ok = FileUtils::isDir(QFileInfo(path))
+                                ? encryptDirAt(target, path, askBeforeReplace, text, onPath, false)
+                                : encryptFileAt(target, path, askBeforeReplace, true);
             if (!ok)
                 result.complete = false;
         } catch (const QELException &e) {

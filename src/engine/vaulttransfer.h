@@ -149,8 +149,8 @@ private:
                        bool record);
     // The same with the look at the source the caller has (a listing's
     // entry): the source is stat'ed once for all the checks and its dates.
-    bool encryptFileAt(QELItemContainer *container, const QFileInfo &source,
-                       bool &askBeforeReplace, bool record);
+    bool encryptFileAt(QELItemContainer *container, const QFileInfo &source, bool &askBeforeReplace,
+                       bool record);
     // The vault folder's free space, read again only when what was added
     // since the last reading could matter for a file of `size` bytes.
     qint64 freeSpaceFor(const QString &vaultFolder, qint64 size);

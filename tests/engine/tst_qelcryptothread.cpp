@@ -152,11 +152,9 @@ void TestQELCryptoThread::roundTrip()
     QCOMPARE(dec.result, 0);
     QCOMPARE(TestSupport::readAll(dir.file("back")), plain);
     // Each way against the file cipher, which runs in one thread.
-    QCOMPARE(FileCipher::decryptFile(dir.file("enc"), dir.file("back2"), QELCipherAES512, key),
-             0);
+    QCOMPARE(FileCipher::decryptFile(dir.file("enc"), dir.file("back2"), QELCipherAES512, key), 0);
     QCOMPARE(TestSupport::readAll(dir.file("back2")), plain);
-    QCOMPARE(FileCipher::encryptFile(dir.file("plain"), dir.file("enc2"), QELCipherAES512, key),
-             0);
+    QCOMPARE(FileCipher::encryptFile(dir.file("plain"), dir.file("enc2"), QELCipherAES512, key), 0);
     const Job dec2(worker, QELCryptoThread::Decrypt, dir.file("enc2"), dir.file("back3"));
     QCOMPARE(dec2.result, 0);
     QCOMPARE(TestSupport::readAll(dir.file("back3")), plain);
@@ -363,14 +361,14 @@ void TestQELCryptoThread::keptOutputWaitsForTheCaller()
 
     // Dropped: nothing left behind.
     worker.setKeepOutput(true);
-    QCOMPARE(Job(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc2"), true).result,
-             0);
+    QCOMPARE(
+        Job(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc2"), true).result, 0);
     worker.takeOutput().reset();
     QVERIFY(!QFile::exists(dir.file("enc2")));
 
     // Asked once, kept once; and never by a job on the thread.
-    QCOMPARE(Job(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc3"), true).result,
-             0);
+    QCOMPARE(
+        Job(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc3"), true).result, 0);
     QVERIFY(QFile::exists(dir.file("enc3")));
     worker.setKeepOutput(true);
     QCOMPARE(Job(worker, QELCryptoThread::Encrypt, dir.file("plain"), dir.file("enc4")).result, 0);
