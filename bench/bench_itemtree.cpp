@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -95,6 +96,24 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Runs this program again with `args`; its line "<ms> <peak KiB> <items>"
+// adds a time and a peak (MiB). False when it failed.
+bool runChild(const QStringList &args, const QProcessEnvironment &env, std::vector<double> &times,
+              std::vector<double> &peaks)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), args);
+    child.waitForFinished(-1);
+    const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+    if (f.size() != 3 || f.at(2).toInt() < 0)
+        return false;
+    times.push_back(f.at(0).toDouble());
+    peaks.push_back(f.at(1).toDouble() / 1024.0);
+    return true;
+}
+
 // The child's part of the log-in row: loads the vault in `folder` and prints
 // "<ms> <peak KiB> <items>".
 int loginChild(const QString &folder)
@@ -126,16 +145,11 @@ void measureLogin(const QString &base, int items, int rounds)
 
     std::vector<double> times, peaks, cats;
     for (int round = 0; round < rounds; ++round) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {"--login", folder});
-        child.waitForFinished(-1);
-        const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-        if (f.size() != 3 || f.at(2).toInt() < 0) {
+        if (!runChild({"--login", folder}, QProcessEnvironment::systemEnvironment(), times,
+                      peaks)) {
             fprintf(stderr, "log-in failed\n");
             return;
         }
-        times.push_back(f.at(0).toDouble());
-        peaks.push_back(f.at(1).toDouble() / 1024.0);
         QElapsedTimer timer;
         timer.start();
         QProcess::execute("sh", {"-c", "cat \"$1\" > /dev/null", "sh", indexFile});
@@ -305,18 +319,10 @@ void measureWindowLogin(const QString &base, int items, int rounds)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     std::vector<double> times, peaks;
     for (int round = 0; round < rounds; ++round) {
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {"--window-login"});
-        child.waitForFinished(-1);
-        const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-        if (f.size() != 3 || f.at(2).toInt() < 0) {
+        if (!runChild({"--window-login"}, env, times, peaks)) {
             fprintf(stderr, "window log-in failed\n");
             return;
         }
-        times.push_back(f.at(0).toDouble());
-        peaks.push_back(f.at(1).toDouble() / 1024.0);
     }
     printf("log-in through the window, one vault of %d items (%d rounds, medians): %.0f ms to "
            "the browser page, peak %.1f MiB (target at most 800 ms, 120 MiB)\n",

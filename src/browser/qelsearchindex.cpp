@@ -134,22 +134,8 @@ void QELSearchIndex::insertName(int slot)
 
 void QELSearchIndex::insertKey(quint64 hash, int slot)
 {
-    if (qint64(m_keys + 1) * 4 > qint64(m_table.size()) * 3)
-        grow();
-    Key &key = m_table[size_t(findCell(hash))];
-    if (!key.hash) {
-        key.hash = hash;
-        ++m_keys;
-    }
-    if (key.first == 0) {
-        key.first = slot + 1;
-    } else {
-        if (key.more == 0) {
-            m_lists.append(QVector<qint32>());
-            key.more = m_lists.size();
-        }
-        m_lists[key.more - 1].append(slot);
-    }
+    const Prefix one{quint32(hash), quint32(hash >> 32), qint32(slot)};
+    insertRun(hash, &one, 1);
 }
 
 QList<QELItem *> QELSearchIndex::searchItems(const QString &text) const
@@ -402,7 +388,10 @@ void QELSearchIndex::insertRun(quint64 hash, const Prefix *run, int count)
         key.more = m_lists.size();
     }
     QVector<qint32> &list = m_lists[key.more - 1];
-    list.reserve(list.size() + count - k);
+    // Room for the run at once, still growing by doubling.
+    const int needed = list.size() + count - k;
+    if (list.capacity() < needed)
+        list.reserve(qMax(needed, list.size() * 2));
     for (; k < count; ++k)
         list.append(run[k].slot);
 }
