@@ -181,7 +181,9 @@ int QELCryptoThread::pump(QFile &in, QSaveFile &out, qint64 position, qint64 tot
         const qint64 start = position;
         qint64 before = out.pos();
         CipherPipeline pipeline(m_key, m_cipher, iv);
-        const qint64 length = qMax<qint64>(total - in.pos(), 0);
+        // The source's bytes left (total and position count the output's
+        // header when encrypting, the input's when decrypting).
+        const qint64 length = qMax<qint64>(total - position, 0);
         const auto result = pipeline.run(in, length, out, quint64(position), [&](qint64 written) {
             startWriteBack(out, before, out.pos());
             before = out.pos();
