@@ -77,6 +77,8 @@ void QELCryptoThread::run()
     }
     if (r > 0)
         m_result.store(m_cancel.load() ? Cancelled : Failed);
+    // Only this job keeps its output, never a later direct call.
+    m_keepNow = false;
 }
 
 bool QELCryptoThread::runHere()
