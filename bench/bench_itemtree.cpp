@@ -1,5 +1,6 @@
 // Item tree benchmarks, run by hand:
 //   build/bench/bench_itemtree [folder]
+//   build/bench/bench_itemtree --fixture <home> <items>   (see main)
 // Prints the time to save and load the index of vaults of 10,000 and 100,000
 // items (in 1,000 folders) against writing and reading the same data-stream
 // payload to a plain file, and the time to add 10,000 and 20,000 items to one
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -348,6 +350,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc > 2 && QByteArray(argv[1]) == "--login")
         return loginChild(QString::fromLocal8Bit(argv[2]));
+    // A home folder whose program settings list one vault of that many items
+    // (password "Bench-Passw0rd"), to try the window on by hand:
+    //   bench_itemtree --fixture <home> <items>; HOME=<home> vantrel
+    if (argc > 3 && QByteArray(argv[1]) == "--fixture")
+        return makeLoginFixture(QString::fromLocal8Bit(argv[2]), atoi(argv[3])) ? 0 : 1;
     QTemporaryDir tmp(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX"
                                : QDir::tempPath() + "/bench-XXXXXX");
     const QString base = tmp.path();
