@@ -7,7 +7,7 @@ set(_index_sources)
 foreach(_f engine/qelvault engine/qelitem engine/qelitemcontainer engine/qelfile engine/qelfolder
         engine/qelfilesystem engine/qelfilesystementry engine/qelvaulttype engine/qelvaultversion
         engine/qelcontainerio engine/qeldriveworker engine/trylocker engine/qelitemnamevalidator
-        engine/filecipher engine/qelcryptothread
+        engine/filecipher engine/qelcryptothread engine/cipherpipeline
         core/fileutils core/utils core/qelstickmanager core/qelstick core/usbstick core/rwlock
         core/storeddate platform/mounttable platform/linuxusbenumerator platform/platformutils
         platform/updatesignature platform/secretstore mainwindow/mainwindowstate)

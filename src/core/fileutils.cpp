@@ -547,7 +547,10 @@ bool FileUtils::openRegularFile(QFile &file, const QString &path, QString *error
     ::fcntl(fd, F_SETFL, 0);
     if (size)
         *size = qint64(st.st_size);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    // Unbuffered: the callers read in large pieces, and a buffered read of a
+    // small file would ask the system a second time only to find its end.
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         if (error)
             *error = file.errorString();
