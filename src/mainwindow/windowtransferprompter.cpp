@@ -77,6 +77,13 @@ void WindowTransferPrompter::cancel()
 
 void WindowTransferPrompter::itemAdded(QELItemContainer *container)
 {
+    // The status line sums up the whole vault: during a batch of many files
+    // it is brought up to date a few times a second (not once per file, which
+    // grew with the vault times the batch), and at the end by the window's
+    // commit of the batch.
+    if (m_sinceStats.isValid() && m_sinceStats.elapsed() < StatsEveryMs)
+        return;
+    m_sinceStats.start();
     m_window->updateVaultStats(container);
     m_window->repaint();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/vaulttransfer.h"
 
+#include <QElapsedTimer>
+
 class MainWindow;
 
 // The main window's side of a transfer: its message boxes, its lock state
@@ -31,5 +33,7 @@ public:
     void itemDeleted(QELItemContainer *container) override;
 
 private:
+    static constexpr qint64 StatsEveryMs = 250;
     MainWindow *m_window;
+    QElapsedTimer m_sinceStats;
 };

@@ -52,6 +52,7 @@ private slots:
     void statusText_data();
     void statusText();
     void statusLineFollowsVault();
+    void statusLineRightAfterABatch();
     void addLockLoginSaveOut();
     void removalAfterAdding_data();
     void removalAfterAdding();
@@ -345,6 +346,26 @@ void TestItemCommands::statusLineFollowsVault()
     m_window->form()->centralStackedWidget->setCurrentIndex(0);
     m_window->updateVaultStats(f2);
     QVERIFY(label->isHidden());
+}
+
+// During a batch the status line is brought up to date only now and then (it
+// sums up the whole vault); after the batch it counts every file added.
+void TestItemCommands::statusLineRightAfterABatch()
+{
+    const QString src = m_dir->path() + "/many";
+    for (int i = 0; i < 40; ++i)
+        makeFile(src + QString("/f%1.txt").arg(i), QByteArray(10, 'x'));
+    QELVault *v = makeVault("V");
+    show(m_window, v);
+    MainWindow::setFileChooser([&](bool) { return QStringList{src}; });
+    m_answer = [](const QString &, const QStringList &labels) {
+        return labels.size() == 2 ? 0 : -1; // " No " to wiping
+    };
+    m_window->on_actionAdd_Files_triggered();
+    QVERIFY(!m_window->isTransferBusy());
+    QCOMPARE(v->getVaultItemCount(), 40);
+    QVERIFY2(m_window->form()->lblVaultStatus->text().endsWith(" (40 items)"),
+             qPrintable(m_window->form()->lblVaultStatus->text()));
 }
 
 // The whole road as a user takes it: a folder tree with nested folders,
