@@ -184,6 +184,16 @@ bool VaultTransfer::encryptFile(QELItemContainer *container, const QString &path
     return commitPending() && ok;
 }
 
+void VaultTransfer::processEvents(bool now)
+{
+    // The window is kept responsive, but a batch of small files does not stop
+    // for its events at every file.
+    if (now || !m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= 20) {
+        QCoreApplication::processEvents();
+        m_sinceEvents.start();
+    }
+}
+
 bool VaultTransfer::commitPending()
 {
     std::vector<PendingCopy> pending;
@@ -313,12 +323,7 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QFileInfo &
         auto *file = created ? created : static_cast<QELFile *>(existing);
 
         m_ui->setCurItemSize(quint64(qMax<qint64>(size, 0)));
-        // The window is kept responsive, but a batch of small files does not
-        // stop for its events before every file.
-        if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= 20) {
-            QCoreApplication::processEvents();
-            m_sinceEvents.start();
-        }
+        processEvents(false);
 
         // A new small file's copy may wait to be put in place together with
         // the next ones; anything else goes in place at once, after those
@@ -340,11 +345,7 @@ bool VaultTransfer::encryptFileAt(QELItemContainer *container, const QFileInfo &
         std::unique_ptr<QSaveFile> kept = m_worker->takeOutput();
         // Signals the worker sent at its very end from its thread are handled
         // before the outcome is decided (a job run here sent them directly).
-        if (size > QELCryptoThread::SmallJobBytes || !m_sinceEvents.isValid() ||
-            m_sinceEvents.elapsed() >= 20) {
-            QCoreApplication::processEvents();
-            m_sinceEvents.start();
-        }
+        processEvents(size > QELCryptoThread::SmallJobBytes);
 
         const quint64 remain = m_ui->remainSize();
         const quint64 done = quint64(qMax<qint64>(size, 0));

@@ -160,6 +160,8 @@ private:
     // commit instead of one each). A copy that cannot be put in place takes
     // its new item with it and is reported. False when any failed.
     bool commitPending();
+    // Lets the window handle its events: when `now`, else at most every 20 ms.
+    void processEvents(bool now);
 
     // A new item's finished copy, written and waiting to be put in place.
     struct PendingCopy {
